@@ -1,0 +1,60 @@
+#include "engine/input/Input.h"
+
+#include <array>
+
+namespace eng {
+namespace {
+struct InputState {
+    std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, down{}, up{};
+    bool mouseHeld = false, mouseDown = false, mouseUp = false;
+    Vec2 mouse{};
+    std::vector<PointerSample> samples;
+};
+InputState& S() {
+    static InputState s;
+    return s;
+}
+size_t I(KeyCode k) { return static_cast<size_t>(k); }
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return S().down[I(key)]; }
+bool Input::GetKey(KeyCode key) { return S().held[I(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return S().up[I(key)]; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
+Vec2 Input::mousePosition() { return S().mouse; }
+
+void Input::PressKey(KeyCode key) {
+    if (!S().held[I(key)]) S().down[I(key)] = true;
+    S().held[I(key)] = true;
+}
+void Input::ReleaseKey(KeyCode key) {
+    if (S().held[I(key)]) S().up[I(key)] = true;
+    S().held[I(key)] = false;
+}
+void Input::Pointer(PointerPhase phase, Vec2 screen) {
+    auto& s = S();
+    s.mouse = screen;
+    if (phase == PointerPhase::Down) {
+        s.mouseDown = true;
+        s.mouseHeld = true;
+    } else if (phase == PointerPhase::Up) {
+        s.mouseUp = true;
+        s.mouseHeld = false;
+    }
+    s.samples.push_back({phase, screen});
+}
+const std::vector<PointerSample>& Input::PointerSamples() { return S().samples; }
+void Input::EndFrame() {
+    auto& s = S();
+    s.down.fill(false);
+    s.up.fill(false);
+    s.mouseDown = s.mouseUp = false;
+    s.samples.clear();
+}
+void Input::Reset() {
+    S() = InputState{};
+}
+
+}  // namespace eng

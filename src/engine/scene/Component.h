@@ -1,0 +1,85 @@
+#pragma once
+// Base of every behaviour attached to a game object. The engine calls the hooks below at fixed
+// moments; a subclass overrides what it needs and never calls the base hook.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Lower runs first: creation-time and per-frame hooks of a scene run in this order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics hooks, called after the physics step.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+    // Routines: run until their first wait at once, then are ticked once a frame after Update.
+    // They stop when this object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Timers in game time; they still fire while the object is inactive, and end with the component.
+    void Invoke(std::function<void()> fn, float delay, std::string_view name = {});
+    void InvokeRepeating(std::function<void()> fn, float delay, float rate, std::string_view name = {});
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool inStartQueue_ = false;
+    uint64_t sequence_ = 0;  // creation order, ties in execution order
+};
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// Position, rotation (degrees about z) and scale of a game object, relative to its parent.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : gameObject_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    /// Re-parents; with keepWorldPosition the object stays where it is on screen.
+    void SetParent(Transform* newParent, bool keepWorldPosition = true);
+    bool IsChildOf(const Transform* other) const;
+    Transform* Find(const std::string& childName) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 worldPosition);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    /// World scale (product of the chain of local scales).
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    /// The object's local up (y) axis in world space.
+    Vec2 up() const;
+    Vec2 right() const;
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    GameObject* gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace eng

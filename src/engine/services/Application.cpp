@@ -1,0 +1,90 @@
+#include "engine/services/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+struct AppState {
+    std::string dataPath;
+    SystemLanguage language = SystemLanguage::English;
+    std::string lastUrl;
+    bool quit = false;
+    bool headless = true;
+    bool debug = false;
+};
+AppState& S() {
+    static AppState s;
+    return s;
+}
+}  // namespace
+
+const std::string& Application::persistentDataPath() { return S().dataPath; }
+void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
+SystemLanguage Application::systemLanguage() { return S().language; }
+void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
+
+SystemLanguage Application::LanguageFromCode(const std::string& code) {
+    std::string lang;
+    for (char c : code) {
+        if (c == '_' || c == '-' || c == '.') break;
+        lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lang == "en") return SystemLanguage::English;
+    if (lang == "es") return SystemLanguage::Spanish;
+    if (lang == "fr") return SystemLanguage::French;
+    if (lang == "de") return SystemLanguage::German;
+    if (lang == "it") return SystemLanguage::Italian;
+    if (lang == "pt") return SystemLanguage::Portuguese;
+    if (lang.empty()) return SystemLanguage::Unknown;
+    return SystemLanguage::Other;
+}
+
+SystemLanguage Application::DetectSystemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return SystemLanguage::Unknown;
+    SystemLanguage result = SystemLanguage::Unknown;
+    if (locales[0].language) result = LanguageFromCode(locales[0].language);
+    SDL_free(locales);
+    return result;
+}
+
+std::string Application::DefaultDataPath() {
+    char* path = SDL_GetPrefPath("Starvolley", "Starvolley");
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        LogWarning("refusing to open an address that is not a web page: " + url);
+        return false;
+    }
+    S().lastUrl = url;
+    if (S().headless) {
+        Log("headless: would open " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        LogWarning(std::string("could not open ") + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+const std::string& Application::lastOpenedURL() { return S().lastUrl; }
+void Application::Quit() { S().quit = true; }
+bool Application::quitRequested() { return S().quit; }
+void Application::ResetQuit() { S().quit = false; }
+bool Application::isHeadless() { return S().headless; }
+void Application::SetHeadless(bool headless) { S().headless = headless; }
+bool Application::isDebug() { return S().debug; }
+void Application::SetDebug(bool debug) { S().debug = debug; }
+
+}  // namespace eng

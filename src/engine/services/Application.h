@@ -1,0 +1,35 @@
+#pragma once
+// The application around the game: its data folder, the system language, opening addresses and
+// quitting. The program sets it up at start; tests may set the values directly.
+#include <string>
+
+namespace eng {
+
+enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
+
+class Application {
+public:
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+    /// Maps a language code ("es", "es_ES", "pt-BR") to a language.
+    static SystemLanguage LanguageFromCode(const std::string& code);
+    /// The operating system's first preferred language (SDL), or Unknown.
+    static SystemLanguage DetectSystemLanguage();
+    /// The user's data folder for the game (SDL's pref path), or "" when there is none.
+    static std::string DefaultDataPath();
+    /// Opens an http(s) address in the system browser; anything else is refused.
+    static bool OpenURL(const std::string& url);
+    static const std::string& lastOpenedURL();
+    /// Asks the main loop to stop after this frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+    static bool isDebug();
+    static void SetDebug(bool debug);
+};
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/services/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Preferences& Preferences::Instance() {
+    static Preferences prefs;
+    return prefs;
+}
+
+void Preferences::Open(const std::string& path) {
+    path_ = path;
+    values_.clear();
+    auto text = files::ReadText(path);
+    if (!text) return;
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        LogWarning("preferences file " + path + " cannot be read; using default preferences");
+        return;
+    }
+    for (auto& [key, value] : j.items()) {
+        if (value.is_number_integer()) {
+            values_[key] = value.get<int>();
+        } else if (value.is_number()) {
+            values_[key] = value.get<float>();
+        } else {
+            LogWarning("preferences file " + path + ": ignoring key " + key + " (not a number)");
+        }
+    }
+}
+
+bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    Save();
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+    Save();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    Save();
+}
+
+void Preferences::DeleteAll() {
+    values_.clear();
+    Save();
+}
+
+bool Preferences::Save() const {
+    if (path_.empty()) return true;
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [key, value] : values_) std::visit([&](auto v) { j[key] = v; }, value);
+    std::string error;
+    if (!files::WriteAtomic(path_, j.dump(), &error)) {
+        LogWarning("preferences could not be saved to " + path_ + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

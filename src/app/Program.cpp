@@ -1,11 +1,124 @@
 #include "app/Program.h"
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/SceneDump.h"
+#include "app/TestDriver.h"
+#include "core/RunStats.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/services/Application.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Resources.h"
+#include "scenes/Scenes.h"
 
 namespace sv {
-int RunProgram(int, char**) {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kExitUsage = 2;
+
+void PrintResult(const std::string& result, double simSeconds) {
+    const RunStats& s = RunStats::Current();
+    nlohmann::ordered_json j = {{"result", result}, {"mode", s.mode},     {"score", s.score},
+                        {"stars", s.stars},  {"levels", s.levels}, {"turns", s.turns},
+                        {"balls", s.balls},  {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+    std::printf("%s\n", j.dump().c_str());
+    std::fflush(stdout);
+}
+
+/// Sets up the services every run needs; false when the data folder cannot be used.
+bool SetUpServices(const Options& o, const char* programPath) {
+    eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
+    std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
+    if (data.empty() || !eng::files::MakeDirs(data)) {
+        eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
+        data.clear();
+    }
+    eng::Application::SetPersistentDataPath(data);
+    eng::Application::SetHeadless(o.headless);
+    eng::Application::SetDebug(o.debug);
+    eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
+                                                       : eng::Application::LanguageFromCode(o.lang));
+    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
+    eng::Random::InitState(o.seed.value_or(static_cast<uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count())));
+    return true;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::printf("%s", Usage().c_str());
+        return 0;
+    }
+    SetUpServices(o, argv[0]);
+
+    TestDriver driver;
+    bool scripted = !o.script.empty();
+    if (scripted) {
+        std::string error;
+        bool ok = false;
+        if (o.script == "-") {
+            ok = driver.Load(std::cin, error);
+        } else {
+            std::ifstream file(o.script);
+            if (!file) {
+                std::fprintf(stderr, "starvolley: cannot open script '%s'\n", o.script.c_str());
+                return kExitUsage;
+            }
+            ok = driver.Load(file, error);
+        }
+        if (!ok) {
+            std::fprintf(stderr, "starvolley: %s\n", error.c_str());
+            return kExitUsage;
+        }
+    }
+
     eng::World world;
-    world.Frame(1.0f / 60.0f);
+    RegisterScenes(world);
+    driver.RegisterDump("scene", [&world] { return DumpScene(world); });
+    driver.RegisterDump("prefs", [] {
+        auto text = eng::files::ReadText(eng::Preferences::Instance().path());
+        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
+    });
+
+    RunStats::Reset();
+    if (!o.mode.empty()) RunStats::Current().mode = o.mode;
+    world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
+
+    std::string result;
+    while (result.empty()) {
+        if (scripted) {
+            driver.BeforeFrame(world);
+            if (driver.quitRequested()) result = "quit";
+        }
+        if (!result.empty()) break;
+        world.Frame(kHeadlessFrame);
+        eng::Input::EndFrame();
+        if (eng::Application::quitRequested()) result = "quit";
+        if (!RunStats::Current().result.empty()) result = RunStats::Current().result;
+        if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
+        if (scripted && driver.finished() && result.empty()) result = "quit";
+    }
+    world.SendApplicationQuit();
+    PrintResult(result, world.clock().time);
     return 0;
 }
+
 }  // namespace sv

@@ -1,0 +1,131 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace sv {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return R"(usage: starvolley [options]
+  --headless            no window and no sound device
+  --seed N              seed the random source
+  --data-dir DIR        folder of the save file and preferences
+  --resources DIR       folder of the game's resources
+  --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
+  --debug               development keys and debug mode
+  --mode normal|endless start in the gameplay scene in that mode
+  --episode N           episode number (with --mode normal)
+  --level N             level number (with --mode normal)
+  --autoplay            the built-in bot plays
+  --levels N            Endless: stop after N completed levels
+  --max-sim-seconds S   stop a run after S seconds of game time
+  --script FILE|-       run test driver commands from FILE or stdin
+  --screenshot FILE.png render and save a PNG (software renderer, no display needed)
+  --frames N            frames to run before the screenshot (default 30)
+  --validate-levels     check every level file, report broken records
+  --help                this text
+)";
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                r.error = "option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](auto& out, auto min) {
+            std::string_view v;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out) || out < min) {
+                r.error = "option " + std::string(arg) + ": bad value '" + std::string(v) + "'";
+                return false;
+            }
+            return true;
+        };
+        auto text = [&](std::string& out) {
+            std::string_view v;
+            if (!value(v)) return false;
+            out = std::string(v);
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--validate-levels") {
+            o.validateLevels = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--seed") {
+            uint64_t s = 0;
+            ok = number(s, uint64_t{0});
+            if (ok) o.seed = s;
+        } else if (arg == "--data-dir") {
+            ok = text(o.dataDir);
+        } else if (arg == "--resources") {
+            ok = text(o.resources);
+        } else if (arg == "--lang") {
+            ok = text(o.lang);
+        } else if (arg == "--mode") {
+            ok = text(o.mode);
+            if (ok && o.mode != "normal" && o.mode != "endless") {
+                r.error = "option --mode: bad value '" + o.mode + "' (normal or endless)";
+                ok = false;
+            }
+        } else if (arg == "--episode") {
+            ok = number(o.episode, 1);
+        } else if (arg == "--level") {
+            ok = number(o.level, 1);
+        } else if (arg == "--levels") {
+            ok = number(o.levels, 1);
+        } else if (arg == "--max-sim-seconds") {
+            std::string_view v;
+            ok = value(v);
+            if (ok) {
+                try {
+                    size_t used = 0;
+                    o.maxSimSeconds = std::stod(std::string(v), &used);
+                    ok = used == v.size() && o.maxSimSeconds > 0;
+                } catch (...) {
+                    ok = false;
+                }
+                if (!ok) r.error = "option --max-sim-seconds: bad value '" + std::string(v) + "'";
+            }
+        } else if (arg == "--script") {
+            ok = text(o.script);
+        } else if (arg == "--screenshot") {
+            ok = text(o.screenshot);
+        } else if (arg == "--frames") {
+            ok = number(o.frames, 1);
+        } else {
+            r.error = "unknown option '" + std::string(arg) + "'";
+            ok = false;
+        }
+        if (!ok) {
+            if (r.error.empty()) r.error = "bad command line";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace sv

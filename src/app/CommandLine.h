@@ -1,0 +1,37 @@
+#pragma once
+// The options of the starvolley program.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sv {
+
+struct Options {
+    bool headless = false;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string resources;
+    std::string lang;
+    bool debug = false;
+    std::string mode;  ///< "normal", "endless" or "" (main menu)
+    int episode = 1;   ///< numberEpisode
+    int level = 1;     ///< nivel
+    bool autoplay = false;
+    int levels = 0;              ///< Endless: stop after this many completed levels (0: no limit)
+    double maxSimSeconds = 0;    ///< stop a run after this much game time (0: no limit)
+    std::string script;          ///< test driver file, "-" for stdin
+    std::string screenshot;      ///< PNG to write after `frames` frames
+    int frames = 30;
+    bool validateLevels = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  ///< non-empty when the command line is wrong
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+std::string Usage();
+
+}  // namespace sv

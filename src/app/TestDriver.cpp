@@ -1,0 +1,210 @@
+#include "app/TestDriver.h"
+
+#include <cstdio>
+#include <istream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+
+namespace sv {
+namespace {
+
+struct Spec {
+    const char* name;
+    size_t minArgs, maxArgs;
+    bool numeric;  // every argument a number
+};
+
+const Spec kSpecs[] = {
+    {"press", 1, 1, false}, {"tap", 2, 2, true},   {"drag", 4, 5, true},  {"pointer", 3, 3, false},
+    {"key", 1, 1, false},   {"wait", 1, 1, true},  {"wait-until-ready", 0, 0, false},
+    {"pause", 0, 0, false}, {"resume", 0, 0, false}, {"quit", 0, 0, false}, {"dump", 1, 1, false},
+};
+
+const Spec* FindSpec(const std::string& name) {
+    for (const Spec& s : kSpecs)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool ToNumber(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+eng::KeyCode KeyFromName(const std::string& name) {
+    if (name == "escape") return eng::KeyCode::Escape;
+    if (name == "space") return eng::KeyCode::Space;
+    return eng::KeyCode::A;
+}
+
+constexpr double kReadyTimeout = 300;  // game seconds before wait-until-ready gives up
+constexpr double kDefaultDragSeconds = 0.3;
+
+}  // namespace
+
+const std::vector<std::string>& TestDriver::CommandNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const Spec& s : kSpecs) n.emplace_back(s.name);
+        return n;
+    }();
+    return names;
+}
+
+bool TestDriver::Load(std::istream& in, std::string& error) {
+    std::string text;
+    int lineNo = 0;
+    while (std::getline(in, text)) {
+        ++lineNo;
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        Command c{lineNo, {}, {}, {}};
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        const Spec* spec = FindSpec(c.name);
+        auto fail = [&](const std::string& why) {
+            error = "script line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        if (!spec) return fail("unknown command '" + c.name + "'");
+        if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
+            return fail("wrong number of arguments for '" + c.name + "'");
+        size_t firstNumber = c.name == "pointer" ? 1 : 0;
+        if (spec->numeric || c.name == "pointer") {
+            for (size_t i = firstNumber; i < c.args.size(); ++i) {
+                double v = 0;
+                if (!ToNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+                c.numbers.push_back(v);
+            }
+        }
+        if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
+            return fail("pointer takes down, move or up");
+        if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
+            return fail("key takes escape, space or a");
+        if (c.name == "wait" && c.numbers[0] < 0) return fail("wait takes a positive number of seconds");
+        commands_.push_back(std::move(c));
+    }
+    return true;
+}
+
+eng::Vec2 TestDriver::ToScreen(eng::Vec2 world) const { return worldToScreen_ ? worldToScreen_(world) : world; }
+
+void TestDriver::Dump(const std::string& what) const {
+    auto it = dumps_.find(what);
+    nlohmann::json j;
+    if (it == dumps_.end()) {
+        j = {{"dump", what}, {"error", "nothing to dump under this name here"}};
+    } else {
+        j = it->second();
+        if (j.is_object() && !j.contains("dump")) j["dump"] = what;
+    }
+    std::string line = j.dump();
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void TestDriver::BeforeFrame(eng::World& world) {
+    const eng::Clock& clock = world.clock();
+    // Release a key pressed for one frame.
+    if (keyHeld_) {
+        eng::Input::ReleaseKey(static_cast<eng::KeyCode>(heldKey_));
+        keyHeld_ = false;
+    }
+    if (waitLeft_ > 0) {
+        // A paused game (time scale 0) still lets a wait end, in real time.
+        waitLeft_ -= clock.timeScale > 0 ? clock.deltaTime : clock.unscaledDeltaTime;
+        if (waitLeft_ > 1e-6) return;
+        waitLeft_ = 0;
+    }
+    if (dragFramesLeft_ > 0) {
+        --dragFramesLeft_;
+        float t = 1.0f - static_cast<float>(dragFramesLeft_) / static_cast<float>(dragFramesTotal_);
+        eng::Vec2 p = eng::Vec2::Lerp(dragFrom_, dragTo_, t);
+        eng::Input::Pointer(dragFramesLeft_ == 0 ? eng::PointerPhase::Up : eng::PointerPhase::Move, ToScreen(p));
+        if (dragFramesLeft_ > 0) return;
+        return;  // the release needs its frame before the next command
+    }
+    if (waitingReady_) {
+        readyWaited_ += clock.deltaTime;
+        if (ready_ && !ready_() && readyWaited_ < kReadyTimeout) return;
+        if (readyWaited_ >= kReadyTimeout) eng::LogWarning("wait-until-ready: the game never became ready");
+        waitingReady_ = false;
+    }
+    while (next_ < commands_.size() && !quit_) {
+        if (!Step(world)) return;
+    }
+}
+
+bool TestDriver::Step(eng::World& world) {
+    const Command& c = commands_[next_++];
+    if (c.name == "quit") {
+        quit_ = true;
+        return false;
+    }
+    if (c.name == "wait") {
+        waitLeft_ = c.numbers[0];
+        return waitLeft_ <= 0;
+    }
+    if (c.name == "wait-until-ready") {
+        if (!ready_) {
+            eng::LogWarning("wait-until-ready: nothing here can say when the player may shoot");
+            return true;
+        }
+        waitingReady_ = !ready_();
+        readyWaited_ = 0;
+        return !waitingReady_;
+    }
+    if (c.name == "dump") {
+        Dump(c.args[0]);
+        return true;
+    }
+    if (c.name == "key") {
+        heldKey_ = static_cast<int>(KeyFromName(c.args[0]));
+        eng::Input::PressKey(static_cast<eng::KeyCode>(heldKey_));
+        keyHeld_ = true;
+        return false;
+    }
+    if (c.name == "pause" || c.name == "resume") {
+        world.SendApplicationPause(c.name == "pause");
+        return true;
+    }
+    if (c.name == "press") {
+        if (!press_ || !press_(c.args[0])) eng::LogWarning("press: no button named " + c.args[0]);
+        return false;  // the click takes its frame
+    }
+    if (c.name == "tap") {
+        eng::Vec2 p = ToScreen({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        eng::Input::Pointer(eng::PointerPhase::Down, p);
+        eng::Input::Pointer(eng::PointerPhase::Up, p);
+        return false;
+    }
+    if (c.name == "pointer") {
+        eng::Vec2 p = ToScreen({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        auto phase = c.args[0] == "down" ? eng::PointerPhase::Down
+                     : c.args[0] == "up" ? eng::PointerPhase::Up
+                                         : eng::PointerPhase::Move;
+        eng::Input::Pointer(phase, p);
+        return false;
+    }
+    if (c.name == "drag") {
+        dragFrom_ = {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+        dragTo_ = {static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])};
+        double seconds = c.numbers.size() > 4 ? c.numbers[4] : kDefaultDragSeconds;
+        dragFramesTotal_ = std::max(2, static_cast<int>(seconds * 60.0 + 0.5));
+        dragFramesLeft_ = dragFramesTotal_;
+        eng::Input::Pointer(eng::PointerPhase::Down, ToScreen(dragFrom_));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sv

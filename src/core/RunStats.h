@@ -1,0 +1,25 @@
+#pragma once
+// The figures of the current run that the program prints when it ends; the game keeps them current.
+#include <string>
+
+namespace sv {
+
+struct RunStats {
+    std::string result;  ///< "" while playing; "complete" or "gameover" once the game decides
+    std::string mode = "normal";
+    long score = 0;
+    int stars = 0;
+    int levels = 0;  ///< levels completed in this run
+    int turns = 0;
+    int balls = 0;
+
+    static RunStats& Current();
+    static void Reset() { Current() = RunStats{}; }
+};
+
+inline RunStats& RunStats::Current() {
+    static RunStats stats;
+    return stats;
+}
+
+}  // namespace sv

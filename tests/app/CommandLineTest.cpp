@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/TestDriver.h"
+
+namespace {
+
+sv::ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "starvolley");
+    return sv::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, ParsesTheOptions) {
+    auto r = Parse({"--headless", "--mode", "normal", "--episode", "3", "--level", "2", "--seed", "9",
+                    "--autoplay", "--max-sim-seconds", "12.5"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.mode, "normal");
+    EXPECT_EQ(r.options.episode, 3);
+    EXPECT_EQ(r.options.level, 2);
+    EXPECT_EQ(*r.options.seed, 9u);
+    EXPECT_DOUBLE_EQ(r.options.maxSimSeconds, 12.5);
+}
+
+TEST(CommandLine, RejectsBadInput) {
+    for (auto args : std::vector<std::vector<const char*>>{
+             {"--bogus"}, {"--mode", "story"}, {"--episode"}, {"--episode", "x"}, {"--level", "0"},
+             {"--max-sim-seconds", "-1"}, {"--frames", "3x"}}) {
+        EXPECT_FALSE(Parse(args).error.empty()) << args[0];
+    }
+}
+
+TEST(TestDriver, MalformedLineNamesItsNumber) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"wait 1\nfly away\n", "line 2"},
+        {"tap 1\n", "line 1"},
+        {"wait x\n", "line 1"},
+        {"# comment\n\npointer sideways 1 2\n", "line 3"},
+        {"key f\n", "line 1"},
+    };
+    for (const auto& c : cases) {
+        sv::TestDriver driver;
+        std::istringstream in(c.script);
+        std::string error;
+        EXPECT_FALSE(driver.Load(in, error)) << c.script;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    sv::TestDriver ok;
+    std::istringstream in("wait 0.5\ndrag 0 -3 1 0 0.2\ndump scene\nquit\n");
+    std::string error;
+    EXPECT_TRUE(ok.Load(in, error)) << error;
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->width, b.x + b.width),
+                y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void DrawTree(const GameObject* go, RenderQueue& queue, int layer, float alpha, std::optional<Rect> clip) {
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
+        if (g->enabled()) alpha *= g->alpha;
+    if (alpha <= 0) return;  // nothing under a transparent group can be seen
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->enabled()) g->Draw(queue, layer, alpha);
+    bool clipped = false;
+    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
+        if (auto* rt = go->GetComponent<RectTransform>()) {
+            clip = Intersect(clip, Canvas::CanvasToScreen(rt->WorldRect()));
+            DrawCommand c{};
+            c.kind = DrawCommand::Kind::ClipPush;
+            c.space = Space::Screen;
+            c.layer = layer;
+            c.clip = *clip;
+            c.owner = go->name();
+            queue.Add(std::move(c));
+            clipped = true;
+        }
+    for (const Transform* child : go->transform().children())
+        if (UISystem::DrawsWithParent(child->gameObject()))
+            DrawTree(child->gameObject(), queue, layer, alpha, clip);
+    if (clipped) {
+        DrawCommand c{};
+        c.kind = DrawCommand::Kind::ClipPop;
+        c.space = Space::Screen;
+        c.layer = layer;
+        c.owner = go->name();
+        queue.Add(std::move(c));
+    }
+}
+}  // namespace
+
+UISystem::UISystem(World& world) : events_(*this), self_(std::make_shared<UISystem*>(this)) {
+    // Canvases enabled before the system existed.
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+        if (c->enabled()) Register(c);
+}
+
+UISystem::~UISystem() = default;
+
+UISystem* UISystem::Get() {
+    World* w = World::Current();
+    return w ? w->GetSystem<UISystem>() : nullptr;
+}
+
+void UISystem::Register(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.emplace_back(canvas);
+}
+
+void UISystem::Unregister(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return c == canvas || !c; });
+}
+
+std::vector<Canvas*> UISystem::DrawOrder() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& ref : canvases_)
+        if (Canvas* c = ref.get();
+            c && c->IsAlive() && c->IsSortingRoot() && Canvas::IsShown(c->gameObject()))
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+bool UISystem::DrawsWithParent(const GameObject* child) {
+    if (!child->activeSelf()) return false;
+    auto* canvas = child->GetComponent<Canvas>();
+    return !canvas || (canvas->enabled() && !canvas->overrideSorting);
+}
+
+void UISystem::Draw(RenderQueue& queue) const {
+    for (Canvas* c : DrawOrder()) {
+        const GameObject* go = c->gameObject();
+        const Transform* parent = go->transform().parent();
+        const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
+        DrawTree(go, queue, c->sortingOrder, alpha, std::nullopt);
+    }
+}
+
+void UISystem::ConnectRenderer() {
+    RenderSystem* rs = RenderSystem::Get();
+    if (!rs || rs == connected_) return;
+    std::weak_ptr<UISystem*> weak = self_;
+    rs->SetOverlayDrawer([weak](RenderQueue& queue) {
+        if (auto self = weak.lock()) (*self)->Draw(queue);
+    });
+    connected_ = rs;
+}
+
+void UISystem::OnFrameStart() {
+    ConnectRenderer();
+    events_.Process(Input::PointerSamples());
+}
+
+}  // namespace eng

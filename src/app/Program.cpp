@@ -13,6 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
@@ -23,6 +27,8 @@ namespace sv {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A windowed frame longer than this (a stall, a debugger) is played as this much time.
+constexpr float kMaxWindowedFrame = 1.0f / 15.0f;
 constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
@@ -90,7 +96,23 @@ int RunProgram(int argc, char** argv) {
     }
 
     eng::World world;
+    eng::RenderOptions render;
+    render.headless = o.headless && o.screenshot.empty();
+    render.offscreen = !o.screenshot.empty();
+    render.title = "Starvolley";
+    auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
+    world.AddSystem(std::make_unique<eng::UISystem>(world));
+    const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
     RegisterScenes(world);
+    driver.SetWorldToScreen([](eng::Vec2 p) {
+        eng::Camera* cam = eng::Camera::main();
+        return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
+    });
+    driver.SetPressHandler([&world](const std::string& name) {
+        for (eng::Button* b : world.FindObjectsOfType<eng::Button>())
+            if (b->gameObject()->name() == name) return b->Press();
+        return false;
+    });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
@@ -103,13 +125,31 @@ int RunProgram(int argc, char** argv) {
     world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
 
     std::string result;
+    int frame = 0;
+    auto last = std::chrono::steady_clock::now();
     while (result.empty()) {
         if (scripted) {
             driver.BeforeFrame(world);
             if (driver.quitRequested()) result = "quit";
         }
         if (!result.empty()) break;
-        world.Frame(kHeadlessFrame);
+        if (!renderSystem->PumpEvents()) {
+            result = "quit";
+            break;
+        }
+        float dt = kHeadlessFrame;
+        if (windowed) {
+            // One game clock sampled once a frame; vsync paces the loop.
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowedFrame);
+            last = now;
+        }
+        world.Frame(dt);
+        if (!o.screenshot.empty() && ++frame >= o.frames) {
+            bool saved = renderSystem->SaveScreenshot(o.screenshot);
+            world.SendApplicationQuit();
+            return saved ? 0 : 1;
+        }
         eng::Input::EndFrame();
         if (eng::Application::quitRequested()) result = "quit";
         if (!RunStats::Current().result.empty()) result = RunStats::Current().result;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 namespace sv {
 namespace {
@@ -18,6 +20,8 @@ nlohmann::json DumpObject(const eng::GameObject& object) {
     eng::Vec3 p = object.transform().position();
     j["pos"] = {Round3(p.x), Round3(p.y)};
     if (object.tag() != "Untagged") j["tag"] = object.tag();
+    if (auto* t = object.GetComponent<eng::Text>()) j["text"] = t->text;
+    if (auto* t = object.GetComponent<eng::TextMesh>()) j["text"] = t->text;
     auto children = nlohmann::json::array();
     for (const eng::Transform* c : object.transform().children()) {
         if (c->gameObject()->IsAlive()) children.push_back(DumpObject(*c->gameObject()));

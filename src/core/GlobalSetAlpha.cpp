@@ -14,7 +14,9 @@ void GlobalSetAlpha::Set(eng::Graphic* graphic, float value) {
 }
 
 void GlobalSetAlpha::Set(eng::Button* button, float value) {
-    if (button) Set(button->targetImage, value);
+    if (!button) return;
+    eng::Graphic* image = button->targetGraphic.get();
+    Set(image ? image : button->GetComponent<eng::Image>(), value);
 }
 
 }  // namespace sv

@@ -9,6 +9,9 @@ from sky import COLS, ROWS
 TRI_LOWER_LEFT, TRI_LOWER_RIGHT, TRI_UPPER_RIGHT, TRI_UPPER_LEFT = TRIANGLES
 
 MIN_FREE_PER_ROW = 3
+MIDDLE = (COLS - 1) // 2
+_MIRRORED = {TRI_LOWER_LEFT: TRI_LOWER_RIGHT, TRI_LOWER_RIGHT: TRI_LOWER_LEFT,
+             TRI_UPPER_LEFT: TRI_UPPER_RIGHT, TRI_UPPER_RIGHT: TRI_UPPER_LEFT}
 
 
 def in_grid(r, c):
@@ -135,22 +138,37 @@ def checker(rng, stars, band):
     return pieces
 
 
+def mirrored(pieces, stars):
+    """The left half of every piece and its mirror image, so that a pattern is symmetric about the
+    middle column however many of its pieces the density keeps (pieces only on the right vanish)."""
+    out = []
+    for piece in pieces:
+        left = {(r, c): kind for (r, c), kind in piece.items() if c <= MIDDLE}
+        for (r, c), kind in list(left.items()):
+            if c < MIDDLE and (r, COLS - 1 - c) not in stars:
+                left[(r, COLS - 1 - c)] = _MIRRORED.get(kind, kind)
+        if left:
+            out.append(left)
+    return out
+
+
+# Patterns that follow the figure (halo, frame) take its shape; the others are mirrored.
 PATTERNS = {
-    "rows": lambda rng, stars: rows_with_gaps(rng, stars, rng.choice([2, 2, 3])),
-    "dense_rows": lambda rng, stars: rows_with_gaps(rng, stars, 1),
+    "rows": lambda rng, stars: mirrored(rows_with_gaps(rng, stars, rng.choice([2, 2, 3])), stars),
+    "dense_rows": lambda rng, stars: mirrored(rows_with_gaps(rng, stars, 1), stars),
     "halo": lambda rng, stars: halo(rng, stars, 1),
     "wide_halo": lambda rng, stars: halo(rng, stars, 2),
     "frame": lambda rng, stars: frame(rng, stars, rng.choice([1, 1, 2])),
-    "diamonds": lambda rng, stars: diamonds(rng, stars, rng.choice([2, 3])),
-    "pillars": lambda rng, stars: pillars(rng, stars, rng.choice([3, 4])),
+    "diamonds": lambda rng, stars: mirrored(diamonds(rng, stars, rng.choice([2, 3])), stars),
+    "pillars": lambda rng, stars: mirrored(pillars(rng, stars, rng.choice([3, 4])), stars),
     "checker": lambda rng, stars: checker(rng, stars, rng.choice([3, 4, 5])),
 }
 
 
-def fill(rng, stars, patterns, density, lanes):
+def fill(rng, stars, patterns, density):
     """Bricks for one board: pieces of the given patterns, in order, until `density` of the cells that
-    hold no star are used; then `lanes` free lanes are carved and every row keeps a few free cells.
-    Returns {(row, col): CellType}."""
+    hold no star are used; then every row keeps a few free cells and, where the bricks close every
+    way up, a lane is carved. Returns {(row, col): CellType}."""
     free_cells = ROWS * COLS - len(stars)
     target = round(free_cells * density)
     bricks = {}
@@ -162,22 +180,40 @@ def fill(rng, stars, patterns, density, lanes):
                 break
             for cell, kind in piece.items():
                 bricks.setdefault(cell, kind)
-    for _ in range(lanes):
-        _carve_lane(rng, stars, bricks)
     _open_rows(rng, stars, bricks)
+    while not has_open_lane(bricks):
+        _carve_lane(rng, stars, bricks)
     return bricks
 
 
+def has_open_lane(bricks):
+    """A ball-wide way from the bottom row to the top row through cells without a brick (a star takes
+    a single hit, so it does not close a way)."""
+    todo = [(ROWS - 1, c) for c in range(COLS) if (ROWS - 1, c) not in bricks]
+    seen = set(todo)
+    while todo:
+        r, c = todo.pop()
+        if r == 0:
+            return True
+        for cell in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+            if in_grid(*cell) and cell not in seen and cell not in bricks:
+                seen.add(cell)
+                todo.append(cell)
+    return False
+
+
 def _carve_lane(rng, stars, bricks):
-    """A path from the bottom row to the top row, moving at most one column per row; a sideways step
-    also clears the corner so that a ball never has to squeeze between two bricks' corners."""
+    """A path from the bottom row to the top row, moving at most one column per row, and its mirror
+    image; a sideways step also clears the corner so that a ball never has to squeeze between two
+    bricks' corners."""
     c = rng.randrange(COLS)
     for r in range(ROWS - 1, -1, -1):
-        bricks.pop((r, c), None)
         step = rng.choice([-1, 0, 0, 1])
         nc = min(COLS - 1, max(0, c + step))
-        if nc != c and r > 0:
-            bricks.pop((r, nc), None)
+        cleared = [(r, c), (r, nc)] if nc != c and r > 0 else [(r, c)]
+        for rr, cc in cleared:
+            bricks.pop((rr, cc), None)
+            bricks.pop((rr, COLS - 1 - cc), None)
         c = nc
 
 
@@ -185,7 +221,11 @@ def _open_rows(rng, stars, bricks):
     for r in range(ROWS):
         used = [c for c in range(COLS) if (r, c) in bricks or (r, c) in stars]
         extra = len(used) - (COLS - MIN_FREE_PER_ROW)
-        removable = [c for c in used if (r, c) in bricks]
-        rng.shuffle(removable)
-        for c in removable[:max(0, extra)]:
-            del bricks[(r, c)]
+        pairs = sorted({min(c, COLS - 1 - c) for c in used if (r, c) in bricks})
+        rng.shuffle(pairs)
+        for c in pairs:
+            if extra <= 0:
+                break
+            for cc in {c, COLS - 1 - c}:
+                if bricks.pop((r, cc), None) is not None:
+                    extra -= 1

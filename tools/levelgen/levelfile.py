@@ -1,5 +1,6 @@
 """Records of the two level files: cell names, positions in the Spanish number format, JSON writing."""
 
+import json
 from decimal import ROUND_HALF_EVEN, Decimal
 
 from sky import COL_DEF, ROW_DEF
@@ -84,8 +85,6 @@ def dump_levels_json(root, list_key, item_writer):
 
 
 def write_state_level(level, indent):
-    import json
-
     inner = indent + "  "
     blocks = level["blockData"]
     lines = [indent + "{",

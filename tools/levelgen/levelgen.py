@@ -29,8 +29,9 @@ MIN_LEVELS, MAX_LEVELS = 6, 10
 
 
 class Constellation:
-    def __init__(self, value, name, ids, grid):
+    def __init__(self, value, name, ids, sky_stars, grid):
         self.value = value
+        self.sky_stars = sky_stars
         self.name = name
         self.ids = ids
         self.grid = grid
@@ -82,9 +83,9 @@ def star_records(con, count):
         {con.grid.cells[i] for i in shown}
 
 
-def level_blocks(rng, con, star_count, patterns, density, lanes):
+def level_blocks(rng, con, star_count, patterns, density):
     stars, star_cells = star_records(con, star_count)
-    cells = bricks.fill(rng, star_cells, patterns, density, lanes)
+    cells = bricks.fill(rng, star_cells, patterns, density)
     blocks = stars + [lf.block_record(r, c, kind) for (r, c), kind in cells.items()]
     blocks.sort(key=lambda b: lf.split_cell(b["posCell"]))
     return blocks
@@ -100,8 +101,8 @@ def provisional_star_fractions(blocks):
 
 
 def pick_patterns(rng, t, last):
-    if last:
-        return ["halo", "frame", "rows", "diamonds", "dense_rows"]
+    if last:  # the finale: the whole figure framed star by star, one more pattern around it
+        return ["halo", rng.choice(["frame", "diamonds", "pillars"]), "rows", "dense_rows"]
     if t < 0.34:
         return [rng.choice(["rows", "halo", "rows"]), "rows"]
     if t < 0.67:
@@ -121,8 +122,7 @@ def normal_episode(number, con, episode_frac):
         last = nivel == n_levels
         count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (0.4 + 0.6 * t)))
         density = 0.14 + 0.20 * t + 0.14 * episode_frac
-        lanes = 2 if t < 0.5 and episode_frac < 0.5 else 1
-        blocks = level_blocks(rng, con, count, pick_patterns(rng, t, last), density, lanes)
+        blocks = level_blocks(rng, con, count, pick_patterns(rng, t, last), density)
         hardness = 0.6 * episode_frac + 0.4 * t
         difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
         two, three = provisional_star_fractions(blocks)
@@ -136,7 +136,7 @@ def normal_episode(number, con, episode_frac):
             "nivel": nivel,
             "reqStarLvl2": two,
             "reqStarLvl3": three,
-            "blockStartLife": 1 + (number - 1) // 10 + round(2 * t),
+            "blockStartLife": 1 + (number - 1) // 20 + round(2 * t),
             "reward": reward,
             "stateLevel": lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks),
             "showIntroLvl": nivel == 1,
@@ -149,20 +149,20 @@ def level_count(n_stars):
     return min(MAX_LEVELS, MIN_LEVELS + round(max(0, n_stars - 2) * (MAX_LEVELS - MIN_LEVELS) / 24))
 
 
-ENDLESS = [  # difficulty, rarity, share of the free cells filled, lanes
-    (lf.EASY, lf.COMMON, 0.24, 2),
-    (lf.MEDIUM, lf.RARE, 0.36, 1),
-    (lf.HARD, lf.EPIC, 0.48, 1),
+ENDLESS = [  # difficulty, rarity, share of the free cells filled
+    (lf.EASY, lf.COMMON, 0.24),
+    (lf.MEDIUM, lf.RARE, 0.36),
+    (lf.HARD, lf.EPIC, 0.48),
 ]
 
 
 def endless_levels(con):
     out = []
-    for difficulty, rarity, density, lanes in ENDLESS:
+    for difficulty, rarity, density in ENDLESS:
         rng = random.Random("%s/endless/%s/%d" % (SEED, con.name, difficulty))
         t = difficulty / 2
         patterns = pick_patterns(rng, t, False)
-        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density, lanes)
+        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density)
         if difficulty == lf.HARD and len(con.grid.cells) >= 20:
             rarity = lf.LEGENDARY
         out.append(lf.state_level(con.value, rarity, difficulty, blocks))
@@ -173,7 +173,7 @@ def build(sky_data):
     cons = []
     for value, name, ids in sky.CONSTELLATIONS:
         figure = sky.SkyFigure(sky.line_strings(sky_data, ids))
-        cons.append(Constellation(value, name, ids, sky.fit_to_grid(figure)))
+        cons.append(Constellation(value, name, ids, len(figure.radec), sky.fit_to_grid(figure)))
     order = sorted(cons, key=lambda c: (len(c.grid.cells), len(c.grid.edges), c.value))
     episodes = [normal_episode(i + 1, con, i / (len(order) - 1)) for i, con in enumerate(order)]
     endless = [lvl for con in order for lvl in endless_levels(con)]
@@ -194,8 +194,8 @@ def main():
     order, normal, endless = build(data)
 
     for i, con in enumerate(order):
-        print("%2d %-15s %-11s %2d stars %2d lines %2d levels %s" % (
-            i + 1, con.name, "+".join(con.ids), len(con.grid.cells), len(con.grid.edges),
+        print("%2d %-15s %-11s %2d of %2d stars %2d lines %2d levels %s" % (
+            i + 1, con.name, "+".join(con.ids), len(con.grid.cells), con.sky_stars, len(con.grid.edges),
             len(normal["episodesData"][i]["levelsData"]), "; ".join(con.grid.notes)))
 
     os.makedirs(args.out, exist_ok=True)

@@ -71,6 +71,8 @@ CONSTELLATIONS = [
 
 # Stars closer than this (in cells) after scaling are one star on the board.
 MERGE_DISTANCE = 0.62
+# Most a chart is turned (degrees) to fit a long figure; more and the figure stops looking like itself.
+MAX_TURN = 30
 # A leaf star this close (in cells) to its only neighbour is a spur too small to show.
 SPUR_DISTANCE = 1.0
 
@@ -154,20 +156,18 @@ class GridFigure:
         self.cells = cells  # list of (row, col), row 0 is row name "1" (the top)
         self.edges = sorted(edges)  # (a, b) with a < b, indices into cells
         self.notes = notes  # what was simplified, for the report
-
-    def degree(self, i):
-        return sum(1 for a, b in self.edges if i in (a, b))
+        self.angle = 0  # degrees the chart was turned
 
 
 def fit_to_grid(figure):
     """Scales the projected figure to fill the grid, merges stars that would share a cell, drops spurs
     too small to read and gives every remaining star its own cell with the least total displacement.
-    North stays up unless turning the chart keeps clearly more stars apart (long figures such as Hydra
-    lie better along the grid's diagonal)."""
+    North stays up unless turning the chart a little keeps clearly more stars apart (long figures such
+    as Hydra lie better towards the grid's diagonal)."""
     pts = figure.project()
     upright = _fit(pts, figure.edges, 0)
     best = upright
-    for angle in range(-60, 61, 5):
+    for angle in range(-MAX_TURN, MAX_TURN + 1, 5):
         if angle == 0:
             continue
         fit = _fit(pts, figure.edges, angle)
@@ -175,7 +175,7 @@ def fit_to_grid(figure):
                                                  and abs(angle) < abs(best.angle)):
             best = fit
     gain = len(best.cells) - len(upright.cells)
-    if best is upright or gain < max(2, len(upright.cells) // 10):
+    if best is upright or gain < max(2, math.ceil(len(upright.cells) * 0.15)):
         return upright
     best.notes.insert(0, "turned %d degrees to keep %d more stars apart" % (best.angle, gain))
     return best

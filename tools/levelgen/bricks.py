@@ -4,8 +4,8 @@ that every board stays playable (a free lane from bottom to top, gaps in every r
 from levelfile import CELL_BLOCK, CELL_RECT, CELL_RECT90, TRIANGLES
 from sky import COLS, ROWS
 
-# Triangle kinds by the corner of the cell they fill: Triangle0 the lower-left half, then every 90
-# degrees counter-clockwise (the art draws them the same way).
+# Triangle kinds by the half of the cell they fill: Triangle0 the lower-left half, each further kind
+# turned 90 degrees counter-clockwise (lower-right, upper-right, upper-left).
 TRI_LOWER_LEFT, TRI_LOWER_RIGHT, TRI_UPPER_RIGHT, TRI_UPPER_LEFT = TRIANGLES
 
 MIN_FREE_PER_ROW = 3
@@ -40,7 +40,7 @@ def rows_with_gaps(rng, stars, spacing):
     return pieces
 
 
-def halo(rng, stars, reach):
+def halo(stars, reach):
     """A ring around every star (its 4 neighbours, or all 8 with reach 2): the figure framed in bricks."""
     pieces = []
     steps = [(-1, 0), (1, 0), (0, -1), (0, 1)]
@@ -156,8 +156,8 @@ def mirrored(pieces, stars):
 PATTERNS = {
     "rows": lambda rng, stars: mirrored(rows_with_gaps(rng, stars, rng.choice([2, 2, 3])), stars),
     "dense_rows": lambda rng, stars: mirrored(rows_with_gaps(rng, stars, 1), stars),
-    "halo": lambda rng, stars: halo(rng, stars, 1),
-    "wide_halo": lambda rng, stars: halo(rng, stars, 2),
+    "halo": lambda rng, stars: halo(stars, 1),
+    "wide_halo": lambda rng, stars: halo(stars, 2),
     "frame": lambda rng, stars: frame(rng, stars, rng.choice([1, 1, 2])),
     "diamonds": lambda rng, stars: mirrored(diamonds(rng, stars, rng.choice([2, 3])), stars),
     "pillars": lambda rng, stars: mirrored(pillars(rng, stars, rng.choice([3, 4])), stars),
@@ -182,7 +182,7 @@ def fill(rng, stars, patterns, density):
                 bricks.setdefault(cell, kind)
     _open_rows(rng, stars, bricks)
     while not has_open_lane(bricks):
-        _carve_lane(rng, stars, bricks)
+        _carve_lane(rng, bricks)
     return bricks
 
 
@@ -202,7 +202,7 @@ def has_open_lane(bricks):
     return False
 
 
-def _carve_lane(rng, stars, bricks):
+def _carve_lane(rng, bricks):
     """A path from the bottom row to the top row, moving at most one column per row, and its mirror
     image; a sideways step also clears the corner so that a ball never has to squeeze between two
     bricks' corners."""

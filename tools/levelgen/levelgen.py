@@ -5,7 +5,12 @@ Fetches the constellation lines of d3-celestial (npm pack, into a temporary fold
 constellation of the game onto the 15 x 13 grid and writes resources/levels/NormalModeEpisodes.json
 (one episode per constellation, smaller figures first) and resources/levels/statesLevels.json (the
 Endless pool: an Easy, a Medium and a Hard level per constellation). The output depends only on the
-sky data and the fixed seeds below.
+sky data and the fixed seeds below (with Python 3's random module).
+
+Grid: posX = (column - 6) x 0.455 with column "A" on the left (two decimals, halves to even, so
+-2,73 ... 2,73); posY = (9 - row) x 0.45, so row "1" (the top) is at 3,6 and row "15" at -2,7.
+Triangle0 fills the lower-left half of its cell, each further triangle kind is turned 90 degrees
+counter-clockwise.
 
     levelgen.py [--sky constellations.lines.json] [--out DIR] [--preview NAMES] [--png FILE]
 """
@@ -79,8 +84,8 @@ def star_records(con, count):
     for a, b in con.grid.edges:
         if a in shown and b in shown:
             rel[a].append(lf.cell_name(*con.grid.cells[b]))
-    return [lf.block_record(*con.grid.cells[i], lf.CELL_STAR, rel[i]) for i in sorted(shown)], \
-        {con.grid.cells[i] for i in shown}
+    records = [lf.block_record(*con.grid.cells[i], lf.CELL_STAR, rel[i]) for i in sorted(shown)]
+    return records, {con.grid.cells[i] for i in shown}
 
 
 def level_blocks(rng, con, star_count, patterns, density):

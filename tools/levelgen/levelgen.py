@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the level files of Starvolley from the real sky.
+
+Fetches the constellation lines of d3-celestial (npm pack, into a temporary folder), fits every
+constellation of the game onto the 15 x 13 grid and writes resources/levels/NormalModeEpisodes.json
+(one episode per constellation, smaller figures first) and resources/levels/statesLevels.json (the
+Endless pool: an Easy, a Medium and a Hard level per constellation). The output depends only on the
+sky data and the fixed seeds below (with Python 3's random module).
+
+Grid: posX = (column - 6) x 0.455 with column "A" on the left (two decimals, halves to even, so
+-2,73 ... 2,73); posY = (9 - row) x 0.45, so row "1" (the top) is at 3,6 and row "15" at -2,7.
+Triangle0 fills the lower-left half of its cell, each further triangle kind is turned 90 degrees
+counter-clockwise.
+
+    levelgen.py [--sky constellations.lines.json] [--out DIR] [--preview NAMES] [--png FILE]
+"""
+
+import argparse
+import math
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bricks  # noqa: E402
+import levelfile as lf  # noqa: E402
+import preview  # noqa: E402
+import sky  # noqa: E402
+
+SEED = "starvolley-levels-1"
+MIN_LEVELS, MAX_LEVELS = 6, 10
+
+
+class Constellation:
+    def __init__(self, value, name, ids, sky_stars, grid):
+        self.value = value
+        self.sky_stars = sky_stars
+        self.name = name
+        self.ids = ids
+        self.grid = grid
+        self.growth = _growth_order(grid)
+
+
+def _growth_order(grid):
+    """Stars in the order the episode reveals them: breadth first from the best-connected star near
+    the middle, one connected part after another (largest first)."""
+    n = len(grid.cells)
+    adj = {i: set() for i in range(n)}
+    for a, b in grid.edges:
+        adj[a].add(b)
+        adj[b].add(a)
+    mid_r = sum(r for r, _ in grid.cells) / n
+    mid_c = sum(c for _, c in grid.cells) / n
+
+    def rank(i):
+        r, c = grid.cells[i]
+        return (-len(adj[i]), (r - mid_r) ** 2 + (c - mid_c) ** 2, i)
+
+    parts = []
+    seen = set()
+    for start in sorted(range(n), key=rank):
+        if start in seen:
+            continue
+        part, queue = [], [start]
+        seen.add(start)
+        while queue:
+            i = queue.pop(0)
+            part.append(i)
+            for j in sorted(adj[i], key=rank):
+                if j not in seen:
+                    seen.add(j)
+                    queue.append(j)
+        parts.append(part)
+    parts.sort(key=lambda p: -len(p))
+    return [i for p in parts for i in p]
+
+
+def star_records(con, count):
+    """The first `count` stars of the growth order, each with the segments to stars already shown."""
+    shown = set(con.growth[:count])
+    rel = {i: [] for i in shown}
+    for a, b in con.grid.edges:
+        if a in shown and b in shown:
+            rel[a].append(lf.cell_name(*con.grid.cells[b]))
+    records = [lf.block_record(*con.grid.cells[i], lf.CELL_STAR, rel[i]) for i in sorted(shown)]
+    return records, {con.grid.cells[i] for i in shown}
+
+
+def level_blocks(rng, con, star_count, patterns, density):
+    stars, star_cells = star_records(con, star_count)
+    cells = bricks.fill(rng, star_cells, patterns, density)
+    blocks = stars + [lf.block_record(r, c, kind) for (r, c), kind in cells.items()]
+    blocks.sort(key=lambda b: lf.split_cell(b["posCell"]))
+    return blocks
+
+
+def provisional_star_fractions(blocks):
+    """Until the bot calibrates them: a level cleared in V volleys of equal size scores about 1/V of
+    its maximum (k-th block of a volley scores k), and V is about the number of rows plus a few."""
+    rows = len({lf.split_cell(b["posCell"])[0] for b in blocks})
+    volleys = rows + 3
+    two = round(1.0 / volleys, 3)
+    return two, round(min(0.9, two * 1.7), 3)
+
+
+def pick_patterns(rng, t, last):
+    if last:  # the finale: the whole figure framed star by star, one more pattern around it
+        return ["halo", rng.choice(["frame", "diamonds", "pillars"]), "rows", "dense_rows"]
+    if t < 0.34:
+        return [rng.choice(["rows", "halo", "rows"]), "rows"]
+    if t < 0.67:
+        return [rng.choice(["frame", "diamonds", "pillars", "halo"]), rng.choice(["rows", "checker"]), "rows"]
+    return [rng.choice(["wide_halo", "frame", "diamonds"]), rng.choice(["dense_rows", "checker", "pillars"]),
+            "dense_rows"]
+
+
+def normal_episode(number, con, episode_frac):
+    n_stars = len(con.grid.cells)
+    n_levels = level_count(n_stars)
+    reward_levels = sorted({2, n_levels // 2 + 1} | ({n_levels - 1} if n_levels >= 9 else set()))
+    levels = []
+    for nivel in range(1, n_levels + 1):
+        rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
+        t = (nivel - 1) / (n_levels - 1)
+        last = nivel == n_levels
+        count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (0.4 + 0.6 * t)))
+        density = 0.14 + 0.20 * t + 0.14 * episode_frac
+        blocks = level_blocks(rng, con, count, pick_patterns(rng, t, last), density)
+        hardness = 0.6 * episode_frac + 0.4 * t
+        difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
+        two, three = provisional_star_fractions(blocks)
+        reward = {"count": 0, "adsCount": 0, "type": lf.POWERUP_NONE}
+        if nivel in reward_levels:
+            j = reward_levels.index(nivel)
+            amount = 2 if j == len(reward_levels) - 1 else 1
+            reward = {"count": amount, "adsCount": amount * 2,
+                      "type": lf.POWERUPS[(number + j) % len(lf.POWERUPS)]}
+        levels.append({
+            "nivel": nivel,
+            "reqStarLvl2": two,
+            "reqStarLvl3": three,
+            "blockStartLife": 1 + (number - 1) // 20 + round(2 * t),
+            "reward": reward,
+            "stateLevel": lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks),
+            "showIntroLvl": nivel == 1,
+        })
+    return {"numberEpisode": number, "typeConstelation": con.value, "levelsData": levels}
+
+
+def level_count(n_stars):
+    # 2 stars (the smallest figure) get 6 levels, 26 or more (the largest) get 10.
+    return min(MAX_LEVELS, MIN_LEVELS + round(max(0, n_stars - 2) * (MAX_LEVELS - MIN_LEVELS) / 24))
+
+
+ENDLESS = [  # difficulty, rarity, share of the free cells filled
+    (lf.EASY, lf.COMMON, 0.24),
+    (lf.MEDIUM, lf.RARE, 0.36),
+    (lf.HARD, lf.EPIC, 0.48),
+]
+
+
+def endless_levels(con):
+    out = []
+    for difficulty, rarity, density in ENDLESS:
+        rng = random.Random("%s/endless/%s/%d" % (SEED, con.name, difficulty))
+        t = difficulty / 2
+        patterns = pick_patterns(rng, t, False)
+        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density)
+        if difficulty == lf.HARD and len(con.grid.cells) >= 20:
+            rarity = lf.LEGENDARY
+        out.append(lf.state_level(con.value, rarity, difficulty, blocks))
+    return out
+
+
+def build(sky_data):
+    cons = []
+    for value, name, ids in sky.CONSTELLATIONS:
+        figure = sky.SkyFigure(sky.line_strings(sky_data, ids))
+        cons.append(Constellation(value, name, ids, len(figure.radec), sky.fit_to_grid(figure)))
+    order = sorted(cons, key=lambda c: (len(c.grid.cells), len(c.grid.edges), c.value))
+    episodes = [normal_episode(i + 1, con, i / (len(order) - 1)) for i, con in enumerate(order)]
+    endless = [lvl for con in order for lvl in endless_levels(con)]
+    return order, {"episodesData": episodes}, {"nivelData": endless}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--sky", help="constellations.lines.json to use instead of fetching the package")
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "resources", "levels"))
+    ap.add_argument("--preview", help="comma-separated TypeConstelation names: print their first and last "
+                                      "levels")
+    ap.add_argument("--png", help="with --preview: also draw those levels into this PNG file")
+    args = ap.parse_args()
+
+    data = sky.load_sky_file(args.sky) if args.sky else sky.fetch_sky_data()
+    order, normal, endless = build(data)
+
+    for i, con in enumerate(order):
+        print("%2d %-15s %-11s %2d of %2d stars %2d lines %2d levels %s" % (
+            i + 1, con.name, "+".join(con.ids), len(con.grid.cells), con.sky_stars, len(con.grid.edges),
+            len(normal["episodesData"][i]["levelsData"]), "; ".join(con.grid.notes)))
+
+    os.makedirs(args.out, exist_ok=True)
+    _write(os.path.join(args.out, "NormalModeEpisodes.json"),
+           lf.dump_levels_json(normal, "episodesData", lf.write_episode))
+    _write(os.path.join(args.out, "statesLevels.json"),
+           lf.dump_levels_json(endless, "nivelData", lf.write_state_level))
+
+    if args.preview:
+        names = [n.strip() for n in args.preview.split(",") if n.strip()]
+        shown = []
+        for name in names:
+            ep = next((e for e, c in zip(normal["episodesData"], order) if c.name == name), None)
+            if ep is None:
+                raise SystemExit("levelgen: no constellation named " + name)
+            for lvl in (ep["levelsData"][0], ep["levelsData"][-1]):
+                print("\n%s, episode %d, level %d (%d blocks)" % (
+                    name, ep["numberEpisode"], lvl["nivel"], len(lvl["stateLevel"]["blockData"])))
+                print(preview.ascii_board(lvl["stateLevel"]))
+                shown.append(lvl["stateLevel"])
+        if args.png:
+            preview.write_png(args.png, shown, per_row=2)
+            print("\npreview written to " + args.png)
+
+
+def _write(path, text):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    print("wrote " + os.path.relpath(path))
+
+
+if __name__ == "__main__":
+    main()

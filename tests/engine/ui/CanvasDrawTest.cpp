@@ -1,4 +1,5 @@
 #include "UITestWorld.h"
+#include "engine/render/RenderSystem.h"
 
 namespace uitest {
 namespace {
@@ -112,6 +113,17 @@ TEST_F(CanvasDrawTest, MaskClipsDrawingAndPointer) {
     EXPECT_EQ(q.commands()[1].clip, (eng::Rect{0, 860, 100, 100}));
     EXPECT_EQ(q.commands()[3].kind, DrawCommand::Kind::ClipPop);
     EXPECT_EQ(ui->events().RaycastUI(Screen(50, 350)), nullptr);
+}
+
+TEST_F(CanvasDrawTest, CanvasesAreDrawnAfterTheWorldByTheRenderSystem) {
+    auto* render = world.AddSystem(std::make_unique<eng::RenderSystem>());
+    eng::GameObject* label = eng::CreateUIObject("Title", MakeCanvas("Canvas"), {0, 0}, {1, 1});
+    label->AddComponent<eng::Text>()->text = "Starvolley";
+    Frame();
+    EXPECT_EQ(render->lastFrame().Texts(), std::vector<std::string>{"Starvolley"});
+    world.Clear();
+    Frame();
+    EXPECT_TRUE(render->lastFrame().Texts().empty());
 }
 
 }  // namespace

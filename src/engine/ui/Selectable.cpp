@@ -21,6 +21,7 @@ void Selectable::Awake() {
 void Selectable::LateUpdate() {
     if (Graphic* g = targetGraphic.get())
         g->tint = !IsInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor;
+    RefreshVisuals();
 }
 
 void Selectable::OnDisable() {

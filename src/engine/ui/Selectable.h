@@ -36,6 +36,8 @@ class Selectable : public Component,
   protected:
     /// Active, enabled, interactable and on a shown canvas: what a click needs.
     bool CanBeClicked() const;
+    /// Called every LateUpdate after the tint, for a widget's own visuals.
+    virtual void RefreshVisuals() {}
 
   private:
     bool pointerDown_ = false, pointerInside_ = false;

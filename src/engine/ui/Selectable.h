@@ -14,7 +14,7 @@ class Selectable : public Component,
                    public IPointerExitHandler {
   public:
     bool interactable = true;
-    /// Tinted by the state; the graphic on this object when not set.
+    /// Tinted by the state; when not set, the graphic on this object (looked up until there is one).
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -25,7 +25,6 @@ class Selectable : public Component,
     /// Held down by the pointer, which is over it.
     bool isPressed() const { return pointerDown_ && pointerInside_; }
 
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData&) override { pointerDown_ = true; }

@@ -68,7 +68,8 @@ void RenderSystem::OnRender() {
 
     sorted_.clear();
     for (Renderer* r : renderers_)
-        if (r->visible && r->IsAlive() && r->isActiveAndEnabled()) sorted_.push_back(r);
+        if (r->visible && r->IsAlive() && r->gameObject()->IsAlive() && r->isActiveAndEnabled())
+            sorted_.push_back(r);
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Renderer* r : sorted_) r->Draw(queue_);

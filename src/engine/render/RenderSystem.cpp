@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontSet.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Renderer.h"
@@ -56,6 +57,12 @@ void RenderSystem::AdoptEnabledRenderers() {
     if (!world) return;
     for (Renderer* r : world->FindObjectsOfType<Renderer>())
         if (!r->system_ && r->isActiveAndEnabled()) Register(r);
+}
+
+const TextMeasurer& RenderSystem::Measurer() {
+    if (RenderSystem* system = Get()) return system->backend_->text();
+    static const FontSet shared;
+    return shared;
 }
 
 float RenderSystem::TextWidth(const std::string& text, float size, bool bold) const {

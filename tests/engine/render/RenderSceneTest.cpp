@@ -1,5 +1,6 @@
 // Draws a scene with every procedural shape, a line, a trail, a particle burst and text with the
 // software renderer, saves it as a PNG beside the tests and checks what a player would see.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -150,4 +151,25 @@ TEST_F(SceneFixture, ScreenshotShowsEveryShapeLineParticlesAndText) {
     EXPECT_GT(lit, 200);
     EXPECT_EQ(render->lastFrame().Texts(),
               (std::vector<std::string>{"128", "7", "Starvolley 2048", "BEST 1234"}));
+}
+
+TEST(HeadlessScreenshot, DrawsTheLastFrameOnDemand) {
+    World world;
+    auto* render = world.AddSystem(std::make_unique<RenderSystem>(RenderOptions{.width = 90, .height = 160}));
+    ASSERT_TRUE(render->isHeadless());
+    world.CreateGameObject("cam")->AddComponent<Camera>()->backgroundColor = Color::Hex(0x000040);
+    AddSprite("Ball", SpriteFactory::Circle(2), {0, 0}, kRed);
+    world.Frame(1.0f / 60.0f);
+    std::string path = (std::filesystem::current_path() / "screenshots" / "headless.png").string();
+    ASSERT_TRUE(render->SaveScreenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto at = [&](int x, int y) {
+        return static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
+    };
+    EXPECT_EQ(at(45, 80), 0xff2020u);
+    EXPECT_EQ(at(2, 2), 0x000040u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
 }

@@ -9,6 +9,7 @@
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
+#include "data/LevelFileValidator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,6 +74,12 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
     SetUpServices(o, argv[0]);
+    if (o.validateLevels) {
+        int broken = LevelFileValidator::ValidateLevelFiles();
+        std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
+                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
+        return broken == 0 ? 0 : 1;
+    }
 
     TestDriver driver;
     bool scripted = !o.script.empty();

@@ -68,6 +68,46 @@ std::vector<float> Sweep(float from, float to, float seconds, float decay, int r
     return out;
 }
 
+std::vector<float> Pad(const std::vector<float>& frequencies, float seconds, float attack, float release,
+                       int rate) {
+    // Oscillator ratio to the note and level: the beating of the detuned pair keeps the pad moving.
+    struct Voice {
+        float ratio, gain;
+    };
+    static constexpr Voice kVoices[] = {{0.997f, 0.5f}, {1.003f, 0.5f}, {2.0f, 0.12f}};
+    const size_t n = SampleCount(seconds, rate);
+    std::vector<float> out(n);
+    for (float f : frequencies) {
+        for (const Voice& v : kVoices) {
+            const float w = kTwoPi * f * v.ratio / static_cast<float>(rate);
+            if (w >= kPi) continue;  // above what the rate can hold
+            // A rotating phasor: far cheaper than a sine per sample; renormalised against drift.
+            const float c = std::cos(w), s = std::sin(w);
+            float re = 1, im = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const float r = re * c - im * s;
+                im = re * s + im * c;
+                re = r;
+                out[i] += im * v.gain;
+                if ((i & 1023) == 1023) {
+                    const float len = std::sqrt(re * re + im * im);
+                    re /= len;
+                    im /= len;
+                }
+            }
+        }
+    }
+    const float total = static_cast<float>(n) / static_cast<float>(rate);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        float e = 1;
+        if (attack > 0 && t < attack) e = 0.5f - 0.5f * std::cos(kPi * t / attack);
+        if (release > 0 && total - t < release) e = std::min(e, 0.5f - 0.5f * std::cos(kPi * (total - t) / release));
+        out[i] *= e;
+    }
+    return out;
+}
+
 std::vector<float> Noise(float seconds, float decay, int rate) {
     size_t n = SampleCount(seconds, rate);
     std::vector<float> out(n);

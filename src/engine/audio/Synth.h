@@ -16,6 +16,10 @@ std::vector<float> Tone(float frequency, float seconds, float attack, float deca
 std::vector<float> Chime(float frequency, float seconds, int rate = kRate);
 /// Sine gliding exponentially from `from` to `to` Hz, with the envelope of Tone (3 ms attack).
 std::vector<float> Sweep(float from, float to, float seconds, float decay, int rate = kRate);
+/// Soft pad: each frequency as two slightly detuned sines with a quiet octave above, under a swell
+/// that rises over `attack` and falls over `release` seconds (raised cosine); `seconds` in all.
+std::vector<float> Pad(const std::vector<float>& frequencies, float seconds, float attack, float release,
+                       int rate = kRate);
 /// White noise falling exponentially with time constant `decay` seconds.
 std::vector<float> Noise(float seconds, float decay, int rate = kRate);
 

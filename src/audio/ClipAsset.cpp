@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kSynthPrefix = "synth/";
 }
 
-ClipAsset::ClipAsset(std::string name) { state_->name = std::move(name); }
+ClipAsset::ClipAsset(std::string name) {
+    state_->name = std::move(name);
+}
 
 ClipAsset::ClipAsset(eng::AudioClipRef clip) {
     state_->name = clip ? clip->name : std::string();
@@ -18,7 +20,9 @@ ClipAsset::ClipAsset(eng::AudioClipRef clip) {
     state_->tried = true;
 }
 
-const std::string& ClipAsset::name() const { return state_->name; }
+const std::string& ClipAsset::name() const {
+    return state_->name;
+}
 
 eng::AudioClipRef ClipAsset::Get() const {
     State& s = *state_;
@@ -34,6 +38,8 @@ eng::AudioClipRef ClipAsset::Get() const {
     return s.clip;
 }
 
-void from_json(const nlohmann::json& j, ClipAsset& asset) { asset = ClipAsset(j.get<std::string>()); }
+void from_json(const nlohmann::json& j, ClipAsset& asset) {
+    asset = ClipAsset(j.get<std::string>());
+}
 
 }  // namespace sv

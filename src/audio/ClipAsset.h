@@ -11,7 +11,7 @@
 namespace sv {
 
 class ClipAsset {
-public:
+  public:
     ClipAsset() = default;
     explicit ClipAsset(std::string name);
     /// A clip made elsewhere (tests, tools).
@@ -20,7 +20,7 @@ public:
     /// The clip; null, with one warning, when it cannot be made or found.
     eng::AudioClipRef Get() const;
 
-private:
+  private:
     struct State {
         std::string name;
         eng::AudioClipRef clip;

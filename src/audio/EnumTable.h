@@ -15,7 +15,8 @@ struct EnumTable {
     /// The enumeration name, or the number for a value outside it.
     std::string Name(E value) const {
         auto i = static_cast<int>(value);
-        return i >= 0 && i < static_cast<int>(N) ? std::string(names[static_cast<size_t>(i)]) : std::to_string(i);
+        return i >= 0 && i < static_cast<int>(N) ? std::string(names[static_cast<size_t>(i)])
+                                                 : std::to_string(i);
     }
     std::optional<E> FromName(std::string_view name) const {
         for (size_t i = 0; i < N; ++i)

@@ -4,7 +4,9 @@
 
 namespace sv {
 
-eng::AudioClipRef MusicConfigSO::GetClipMusic(MusicType tipo) const { return PickClip(musicList, tipo); }
+eng::AudioClipRef MusicConfigSO::GetClipMusic(MusicType tipo) const {
+    return PickClip(musicList, tipo);
+}
 
 void from_json(const nlohmann::json& j, MusicConfigSO& config) {
     config.musicList = ReadClipTable<MusicDat>(j.value("musicList", nlohmann::json::array()), "musicList");

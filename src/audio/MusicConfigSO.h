@@ -10,9 +10,9 @@
 namespace sv {
 
 struct MusicDat {
-    std::string name;                     ///< label for the people editing the table
+    std::string name;                       ///< label for the people editing the table
     MusicType tipo = MusicType::MAIN_MENU;  ///< the track this entry plays
-    std::vector<ClipAsset> audios;        ///< clip names ("synth/music_menu", "audio/theme"); never empty
+    std::vector<ClipAsset> audios;          ///< clip names ("synth/music_menu", "audio/theme"); never empty
 };
 
 struct MusicConfigSO {

@@ -4,7 +4,9 @@
 
 namespace sv {
 
-eng::AudioClipRef SfxConfigSO::GetClipSfx(SoundType tipo) const { return PickClip(sfxList, tipo); }
+eng::AudioClipRef SfxConfigSO::GetClipSfx(SoundType tipo) const {
+    return PickClip(sfxList, tipo);
+}
 
 void from_json(const nlohmann::json& j, SfxConfigSO& config) {
     config.sfxList = ReadClipTable<SfxDat>(j.value("sfxList", nlohmann::json::array()), "sfxList");

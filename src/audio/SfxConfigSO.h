@@ -10,9 +10,9 @@
 namespace sv {
 
 struct SfxDat {
-    std::string name;               ///< label for the people editing the table
+    std::string name;                     ///< label for the people editing the table
     SoundType tipo = SoundType::NINGUNO;  ///< the effect this entry plays
-    std::vector<ClipAsset> audios;  ///< clip names ("synth/block_hit_1", "audio/hit"); never empty
+    std::vector<ClipAsset> audios;        ///< clip names ("synth/block_hit_1", "audio/hit"); never empty
 };
 
 struct SfxConfigSO {

@@ -14,7 +14,8 @@ void from_json(const nlohmann::json& j, SoundConfigSO& config) {
     config.musicConfig = j.value("musicConfig", nlohmann::json::object()).get<MusicConfigSO>();
     config.sfxSameDelay = std::max(0.0f, j.value("sfxSameDelay", defaults.sfxSameDelay));
     config.sfxVolume = std::clamp(j.value("sfxVolume", defaults.sfxVolume), 0.0f, 1.0f);
-    config.sfxPitchVariation = std::clamp(j.value("sfxPitchVariation", defaults.sfxPitchVariation), 0.0f, 0.5f);
+    config.sfxPitchVariation =
+        std::clamp(j.value("sfxPitchVariation", defaults.sfxPitchVariation), 0.0f, 0.5f);
     config.musicVolume = std::clamp(j.value("musicVolume", defaults.musicVolume), 0.0f, 1.0f);
     config.musicLoop = j.value("musicLoop", defaults.musicLoop);
 }
@@ -30,7 +31,8 @@ SoundConfigSO SoundConfigSO::Load(const std::string& resource) {
     try {
         return j.get<SoundConfigSO>();
     } catch (const nlohmann::json::exception& e) {
-        eng::LogWarning("sounds: " + resource + " cannot be read (" + e.what() + "); the game plays no sound");
+        eng::LogWarning("sounds: " + resource + " cannot be read (" + e.what() +
+                        "); the game plays no sound");
         return {};
     }
 }

@@ -16,8 +16,12 @@ bool SwitchOn(const char* key) {
 }
 }  // namespace
 
-bool SoundManager::IsSfxOn() { return SwitchOn(SFX_PREF); }
-bool SoundManager::IsMusicOn() { return SwitchOn(MUSIC_PREF); }
+bool SoundManager::IsSfxOn() {
+    return SwitchOn(SFX_PREF);
+}
+bool SoundManager::IsMusicOn() {
+    return SwitchOn(MUSIC_PREF);
+}
 
 eng::AudioSource* SoundManager::MakeSource(const std::string& childName, bool isMusic) {
     eng::GameObject* child = gameObject()->world()->CreateGameObject(childName, gameObject());
@@ -80,8 +84,9 @@ void SoundManager::PlaySfx(SoundType tipo) {
     if (tipo == SoundType::NINGUNO || !IsSfxOn()) return;
     if (std::find(sfxPlayingList.begin(), sfxPlayingList.end(), tipo) != sfxPlayingList.end()) {
         if (logEnable)
-            eng::LogWarning(eng::Format(
-                "Sfx se anula porque ya se esta ejecutando el mismo tipo dentro del delay [{0}]", ToString(tipo)));
+            eng::LogWarning(
+                eng::Format("Sfx se anula porque ya se esta ejecutando el mismo tipo dentro del delay [{0}]",
+                            ToString(tipo)));
         return;
     }
     eng::AudioClipRef clip = sfxConfig.GetClipSfx(tipo);

@@ -19,7 +19,7 @@
 namespace sv {
 
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     static constexpr const char* SFX_PREF = "SFX_PREF";
     static constexpr const char* MUSIC_PREF = "MUSIC_PREF";
 
@@ -31,7 +31,7 @@ public:
     SfxConfigSO sfxConfig;      ///< effect table (read from configPath at creation)
     MusicConfigSO musicConfig;  ///< music table (read from configPath at creation)
     float sfxSameDelay = 0.1f;  ///< seconds of game time in which a repeated effect of one type is dropped
-    float sfxPitchVariation = 0.04f;  ///< each effect plays at a pitch drawn from 1 ± this
+    float sfxPitchVariation = 0.04f;                ///< each effect plays at a pitch drawn from 1 ± this
     MusicType currentMusic = MusicType::MAIN_MENU;  ///< the last music started
     std::vector<SoundType> sfxPlayingList;          ///< effect types played within their window
     std::string configPath = "config/sounds";       ///< the sound configuration asset
@@ -49,10 +49,10 @@ public:
     static bool IsSfxOn();
     static bool IsMusicOn();
 
-protected:
+  protected:
     void OnAwake() override;
 
-private:
+  private:
     eng::AudioSource* MakeSource(const std::string& childName, bool isMusic);
     std::optional<MusicType> loadedMusic_;  // the type of the clip on the music source
 };

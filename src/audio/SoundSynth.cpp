@@ -21,7 +21,9 @@ constexpr float C5 = 523.25f, D5 = 587.33f, E5 = 659.25f, F5 = 698.46f, G5 = 783
                 B5 = 987.77f;
 constexpr float C6 = 1046.50f, D6 = 1174.66f, E6 = 1318.51f, G6 = 1567.98f;
 
-size_t At(float seconds, int rate = kRate) { return synth::SampleCount(seconds, rate); }
+size_t At(float seconds, int rate = kRate) {
+    return synth::SampleCount(seconds, rate);
+}
 
 Samples Finish(Samples s, float peak) {
     synth::Normalize(s, peak);
@@ -59,9 +61,15 @@ Samples BlockDestroy() {
     synth::Mix(s, Puff(0.08f, 0.02f, 3000), 0, 0.5f);
     return Finish(std::move(s), 0.65f);
 }
-Samples BallBounce() { return Finish(synth::Tone(A4, 0.06f, 0.002f, 0.015f), 0.35f); }
-Samples StartLevel() { return Finish(Arpeggio({C5, E5, G5}, 0.09f, 0.3f), 0.6f); }
-Samples CompleteLevel() { return Finish(Arpeggio({C5, E5, G5, C6}, 0.08f, 0.25f), 0.65f); }
+Samples BallBounce() {
+    return Finish(synth::Tone(A4, 0.06f, 0.002f, 0.015f), 0.35f);
+}
+Samples StartLevel() {
+    return Finish(Arpeggio({C5, E5, G5}, 0.09f, 0.3f), 0.6f);
+}
+Samples CompleteLevel() {
+    return Finish(Arpeggio({C5, E5, G5, C6}, 0.08f, 0.25f), 0.65f);
+}
 Samples StarShoot() {
     Samples s = synth::Sweep(500, 1000, 0.14f, 0.06f);
     synth::Mix(s, Puff(0.12f, 0.04f, 1500), 0, 0.6f);
@@ -120,7 +128,9 @@ Samples StarGainLevel() {
     synth::Mix(s, synth::Chime(G6, 0.3f), At(0.01f), 0.5f);
     return Finish(std::move(s), 0.6f);
 }
-Samples UnlockTierReward() { return Finish(Arpeggio({G5, C6, E6, G6}, 0.07f, 0.28f), 0.65f); }
+Samples UnlockTierReward() {
+    return Finish(Arpeggio({G5, C6, E6, G6}, 0.07f, 0.28f), 0.65f);
+}
 Samples DestroyObstacle() {
     Samples s = Puff(0.3f, 0.08f, 1200);
     synth::Mix(s, synth::Sweep(180, 60, 0.3f, 0.1f), 0, 0.9f);
@@ -157,12 +167,14 @@ Samples PadLoop(const std::vector<Chord>& chords, float chordSeconds) {
 }
 
 Samples MusicMenu() {
-    return PadLoop({{{C3, G3, B3, E4}, E5}, {{A2, E3, G3, C4}, C5}, {{F2, C3, E3, A3}, A4}, {{G2, D3, A3, B3}, B4}},
-                   3.0f);
+    return PadLoop(
+        {{{C3, G3, B3, E4}, E5}, {{A2, E3, G3, C4}, C5}, {{F2, C3, E3, A3}, A4}, {{G2, D3, A3, B3}, B4}},
+        3.0f);
 }
 Samples MusicGameplay() {
-    return PadLoop({{{D3, A3, C4, E4}, D5}, {{Bb2, F3, A3, D4}, F5}, {{F2, C3, E3, A3}, A5 / 2}, {{C3, G3, D4, E4}, C5}},
-                   4.0f);
+    return PadLoop(
+        {{{D3, A3, C4, E4}, D5}, {{Bb2, F3, A3, D4}, F5}, {{F2, C3, E3, A3}, A5 / 2}, {{C3, G3, D4, E4}, C5}},
+        4.0f);
 }
 
 struct Recipe {
@@ -199,7 +211,8 @@ const std::array<Recipe, 23> kRecipes = {{
 
 std::shared_ptr<eng::AudioClip> SoundSynth::Make(std::string_view recipe) {
     for (const Recipe& r : kRecipes)
-        if (r.name == recipe) return eng::AudioClip::FromSamples("synth/" + std::string(r.name), r.make(), r.rate);
+        if (r.name == recipe)
+            return eng::AudioClip::FromSamples("synth/" + std::string(r.name), r.make(), r.rate);
     return nullptr;
 }
 

@@ -11,7 +11,7 @@
 namespace sv {
 
 class SoundSynth {
-public:
+  public:
     /// The clip of a recipe, named "synth/<recipe>"; null for an unknown recipe.
     static std::shared_ptr<eng::AudioClip> Make(std::string_view recipe);
     /// Every recipe's name.

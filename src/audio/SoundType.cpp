@@ -28,7 +28,11 @@ constexpr EnumTable<SoundType, kSoundTypeCount> kTable{{
 }};
 }  // namespace
 
-std::string ToString(SoundType type) { return kTable.Name(type); }
-void from_json(const nlohmann::json& j, SoundType& type) { type = kTable.Read(j); }
+std::string ToString(SoundType type) {
+    return kTable.Name(type);
+}
+void from_json(const nlohmann::json& j, SoundType& type) {
+    type = kTable.Read(j);
+}
 
 }  // namespace sv

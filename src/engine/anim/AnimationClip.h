@@ -10,14 +10,14 @@
 namespace eng {
 
 struct AnimationKey {
-    float time;   ///< seconds from the clip's start
+    float time;  ///< seconds from the clip's start
     float value;
 };
 
 struct AnimationTrack {
-    std::function<void(float)> apply;  ///< sets the animated property
-    std::vector<AnimationKey> keys;    ///< sorted by time; linear (or eased) between keys
-    Ease ease = Ease::Linear;          ///< easing within each pair of keys
+    std::function<void(float)> apply;     ///< sets the animated property
+    std::vector<AnimationKey> keys = {};  ///< sorted by time; linear (or eased) between keys
+    Ease ease = Ease::Linear;             ///< easing within each pair of keys
     /// The value at `t`: the first key's before it, the last key's after it.
     float Evaluate(float t) const;
 };
@@ -31,8 +31,8 @@ struct AnimationClip {
     std::string name;
     float length = 1;  ///< seconds
     bool loop = false;
-    std::vector<AnimationTrack> tracks;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationTrack> tracks = {};
+    std::vector<AnimationEvent> events = {};
 };
 
 }  // namespace eng

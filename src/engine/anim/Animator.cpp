@@ -44,7 +44,9 @@ void Animator::SetTrigger(const std::string& trigger) {
         pendingTriggers_.push_back(trigger);
 }
 
-void Animator::ResetTrigger(const std::string& trigger) { std::erase(pendingTriggers_, trigger); }
+void Animator::ResetTrigger(const std::string& trigger) {
+    std::erase(pendingTriggers_, trigger);
+}
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     bool& slot = bools_[parameter];
@@ -57,7 +59,9 @@ bool Animator::GetBool(const std::string& parameter) const {
     return it != bools_.end() && it->second;
 }
 
-void Animator::Play(const std::string& clip) { Enter(clip); }
+void Animator::Play(const std::string& clip) {
+    Enter(clip);
+}
 
 void Animator::Rebind() {
     pendingTriggers_.clear();

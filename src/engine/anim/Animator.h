@@ -20,7 +20,7 @@
 namespace eng {
 
 class Animator : public Component {
-public:
+  public:
     void AddClip(AnimationClip clip);
     /// Setting `trigger` plays `clip` (from any state).
     void AddTriggerTransition(const std::string& trigger, const std::string& clip);
@@ -45,7 +45,7 @@ public:
     float speed = 1;
     void Update() override;
 
-private:
+  private:
     void Enter(const std::string& clip);
     void Apply(float t) const;
     /// Fires the events with time in [from, to] (from excluded unless `fromIncluded`); false when a

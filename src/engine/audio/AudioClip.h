@@ -8,7 +8,7 @@
 namespace eng {
 
 class AudioClip {
-public:
+  public:
     std::string name;
     int sampleRate = 44100;      ///< samples per second of `samples`
     std::vector<float> samples;  ///< mono, -1..1 (synthesized clips)
@@ -18,7 +18,8 @@ public:
     /// Engine internal: what the mixer made from this clip (chunks, music stream); it goes with the clip.
     mutable std::shared_ptr<void> backendData;
 
-    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int rate = 44100);
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
+                                                  int rate = 44100);
     /// A clip under the resources folder ("audio/music_menu"); null with a warning when missing.
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
 };

@@ -9,7 +9,8 @@ AudioSystem* SystemFor(const AudioSource& source) {
     AudioSystem* system = AudioSystem::Get();
     if (!system) {
         static bool warned = false;  // one line per run is enough to show the set-up fault
-        if (!warned) LogWarning("audio: no audio system in this world; sound from " + source.name() + " ignored");
+        if (!warned)
+            LogWarning("audio: no audio system in this world; sound from " + source.name() + " ignored");
         warned = true;
     }
     return system;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipRef clip;
     float volume = 1;  ///< 0..1
     float pitch = 1;   ///< playback speed factor (1 = as made); applied when a sound starts

@@ -63,8 +63,15 @@ void AudioSystem::Start(AudioSource& source, const AudioClipRef& clip, float vol
         // One music stream at a time: a new track replaces the one playing, whichever source it is on.
         std::erase_if(voices_, [&](const Voice& v) { return v.music; });
     }
-    Voice voice{source.instanceId(), Ref<AudioSource>(&source), clip, music, oneShot, volumeScale,
-                0, {}, SourceVolume(source, volumeScale)};
+    Voice voice{source.instanceId(),
+                Ref<AudioSource>(&source),
+                clip,
+                music,
+                oneShot,
+                volumeScale,
+                0,
+                {},
+                SourceVolume(source, volumeScale)};
     const float pitch = std::max(source.pitch, 0.01f);
     voice.endTime = loop ? std::numeric_limits<double>::infinity() : UnscaledNow() + clip->length() / pitch;
     if (EnsureDevice()) {
@@ -98,7 +105,9 @@ void AudioSystem::Stop(AudioSource& source) {
     StopVoices(source.instanceId(), true);
 }
 
-void AudioSystem::Silence(const AudioSource& source) { StopVoices(source.instanceId(), true); }
+void AudioSystem::Silence(const AudioSource& source) {
+    StopVoices(source.instanceId(), true);
+}
 
 void AudioSystem::StopVoices(uint64_t sourceId, bool oneShotsToo) {
     std::erase_if(voices_, [&](const Voice& v) {
@@ -113,9 +122,8 @@ bool AudioSystem::Sounding(const Voice& voice) const {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return v.sourceId == source.instanceId() && Sounding(v);
-    });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.sourceId == source.instanceId() && Sounding(v); });
 }
 
 void AudioSystem::SetPaused(bool paused) {

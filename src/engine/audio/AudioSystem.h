@@ -26,7 +26,7 @@ struct AudioRequest {
 };
 
 class AudioSystem : public WorldSystem {
-public:
+  public:
     /// headless: no device, requests are only recorded.
     explicit AudioSystem(bool headless);
     ~AudioSystem() override;
@@ -55,7 +55,7 @@ public:
     /// Lets finished sounds go and passes volume and mute changes of playing sources on.
     void OnFrameStart() override;
 
-private:
+  private:
     struct Voice {
         uint64_t sourceId;
         Ref<AudioSource> source;

@@ -19,7 +19,9 @@ constexpr int kChannels = 32;
 constexpr int kMusicChannel = 0;     // reserved: Mix_PlayChannel(-1) never takes it
 constexpr float kPitchStep = 0.02f;  // pitches are rounded to this, so a few chunks serve every play
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v));

@@ -13,19 +13,19 @@ typedef struct _Mix_Music Mix_Music;
 namespace eng {
 
 class MixerBackend {
-public:
+  public:
     /// What one started sound is, to ask about or stop it later.
     struct Playback {
-        int channel = -1;            ///< mixer channel, or -1
+        int channel = -1;              ///< mixer channel, or -1
         const void* stream = nullptr;  ///< the music stream, when it is one
         const void* chunk = nullptr;   ///< the chunk on `channel`
         bool valid() const { return channel >= 0 || stream; }
     };
 
-private:
+  private:
     struct Token {};
 
-public:
+  public:
     /// Opens the default device; null, with one warning, when there is none.
     static std::unique_ptr<MixerBackend> Open();
     explicit MixerBackend(Token) {}
@@ -42,7 +42,7 @@ public:
 
     struct Registry;
 
-private:
+  private:
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
     Mix_Music* StreamFor(const AudioClip& clip);
 

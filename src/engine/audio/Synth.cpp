@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -8,17 +9,67 @@
 
 namespace eng::synth {
 namespace {
-constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kEndFade = 0.004f;  // seconds of fade at the end of every sound, against clicks
+constexpr size_t kTableSize = 4096;
 
-/// Attack, exponential fall and end fade at sample i of n.
-float Envelope(size_t i, size_t n, float attack, float decay, int rate) {
-    float t = static_cast<float>(i) / static_cast<float>(rate);
-    float left = static_cast<float>(n - i) / static_cast<float>(rate);
-    float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-    float d = decay > 0 ? std::exp(-std::max(0.0f, t - attack) / decay) : 1.0f;
-    float e = std::min(1.0f, left / kEndFade);
-    return a * d * e;
+// A sine table read with linear interpolation: far cheaper than std::sin per sample (the menu music
+// is made in the frame the menu first shows), and accurate to well below what can be heard.
+const std::array<float, kTableSize + 1>& SineTable() {
+    static const std::array<float, kTableSize + 1> table = [] {
+        std::array<float, kTableSize + 1> t{};
+        for (size_t i = 0; i <= kTableSize; ++i)
+            t[i] = static_cast<float>(
+                std::sin(2.0 * 3.14159265358979323846 * static_cast<double>(i) / kTableSize));
+        return t;
+    }();
+    return table;
+}
+
+// Phases are 32-bit fixed point (a full turn is 2^32), so they wrap by themselves.
+constexpr int kFractionBits = 32 - 12;  // the top 12 bits pick the table entry
+static_assert(kTableSize == 1u << 12);
+
+/// sin(2 pi phase / 2^32).
+float SineAt(uint32_t phase) {
+    const auto& table = SineTable();
+    const uint32_t i = phase >> kFractionBits;
+    const float f = static_cast<float>(phase & ((1u << kFractionBits) - 1)) * (1.0f / (1u << kFractionBits));
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
+
+/// The phase step of `frequency` at `rate` (below half the rate).
+uint32_t PhaseStep(double frequency, int rate) {
+    return static_cast<uint32_t>(std::clamp(frequency / rate, 0.0, 0.5) * 4294967296.0);
+}
+
+/// Linear attack, exponential fall after it and a short fade at the end, sample by sample.
+class Envelope {
+  public:
+    Envelope(size_t n, float attack, float decay, int rate)
+        : n_(n),
+          attack_(SampleCount(attack, rate)),
+          fade_(std::max<size_t>(1, SampleCount(kEndFade, rate))),
+          fall_(decay > 0 ? std::exp(-1.0f / (decay * static_cast<float>(rate))) : 1.0f) {}
+    float Next() {
+        float a = i_ < attack_ ? static_cast<float>(i_) / static_cast<float>(attack_) : 1.0f;
+        if (i_ > attack_) level_ *= fall_;
+        float e = std::min(1.0f, static_cast<float>(n_ - i_) / static_cast<float>(fade_));
+        ++i_;
+        return a * level_ * e;
+    }
+
+  private:
+    size_t n_, attack_, fade_;
+    float fall_;
+    float level_ = 1;
+    size_t i_ = 0;
+};
+
+/// 0 at x = 0 rising smoothly to 1 at x = 1 (raised cosine).
+float Swell(float x) {
+    const float s =
+        SineAt(static_cast<uint32_t>(std::clamp(x, 0.0f, 1.0f) * 1073741823.0f));  // a quarter turn
+    return s * s;
 }
 }  // namespace
 
@@ -29,12 +80,12 @@ size_t SampleCount(float seconds, int rate) {
 std::vector<float> Tone(float frequency, float seconds, float attack, float decay, int rate) {
     size_t n = SampleCount(seconds, rate);
     std::vector<float> out(n);
-    double phase = 0;
-    const double step = static_cast<double>(frequency) / rate;
+    Envelope env(n, attack, decay, rate);
+    const uint32_t step = PhaseStep(frequency, rate);
+    uint32_t phase = 0;
     for (size_t i = 0; i < n; ++i) {
-        out[i] = std::sin(static_cast<float>(phase) * kTwoPi) * Envelope(i, n, attack, decay, rate);
+        out[i] = SineAt(phase) * env.Next();
         phase += step;
-        phase -= std::floor(phase);
     }
     return out;
 }
@@ -56,14 +107,16 @@ std::vector<float> Chime(float frequency, float seconds, int rate) {
 std::vector<float> Sweep(float from, float to, float seconds, float decay, int rate) {
     size_t n = SampleCount(seconds, rate);
     std::vector<float> out(n);
-    double phase = 0;
-    const float ratio = from > 0 && to > 0 ? to / from : 1.0f;
+    Envelope env(n, 0.003f, decay, rate);
+    // The frequency glides exponentially: each sample's phase step is the last one times `glide`.
+    const double ratio = from > 0 && to > 0 ? static_cast<double>(to) / from : 1.0;
+    const double glide = n > 1 ? std::pow(ratio, 1.0 / static_cast<double>(n - 1)) : 1.0;
+    double frequency = from;
+    uint32_t phase = 0;
     for (size_t i = 0; i < n; ++i) {
-        float progress = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-        float frequency = from * std::pow(ratio, progress);
-        out[i] = std::sin(static_cast<float>(phase) * kTwoPi) * Envelope(i, n, 0.003f, decay, rate);
-        phase += static_cast<double>(frequency) / rate;
-        phase -= std::floor(phase);
+        out[i] = SineAt(phase) * env.Next();
+        phase += PhaseStep(frequency, rate);
+        frequency *= glide;
     }
     return out;
 }
@@ -79,21 +132,12 @@ std::vector<float> Pad(const std::vector<float>& frequencies, float seconds, flo
     std::vector<float> out(n);
     for (float f : frequencies) {
         for (const Voice& v : kVoices) {
-            const float w = kTwoPi * f * v.ratio / static_cast<float>(rate);
-            if (w >= kPi) continue;  // above what the rate can hold
-            // A rotating phasor: far cheaper than a sine per sample; renormalised against drift.
-            const float c = std::cos(w), s = std::sin(w);
-            float re = 1, im = 0;
+            if (f * v.ratio * 2 >= static_cast<float>(rate)) continue;  // above what the rate can hold
+            const uint32_t step = PhaseStep(f * v.ratio, rate);
+            uint32_t phase = 0;
             for (size_t i = 0; i < n; ++i) {
-                const float r = re * c - im * s;
-                im = re * s + im * c;
-                re = r;
-                out[i] += im * v.gain;
-                if ((i & 1023) == 1023) {
-                    const float len = std::sqrt(re * re + im * im);
-                    re /= len;
-                    im /= len;
-                }
+                out[i] += SineAt(phase) * v.gain;
+                phase += step;
             }
         }
     }
@@ -101,8 +145,8 @@ std::vector<float> Pad(const std::vector<float>& frequencies, float seconds, flo
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(rate);
         float e = 1;
-        if (attack > 0 && t < attack) e = 0.5f - 0.5f * std::cos(kPi * t / attack);
-        if (release > 0 && total - t < release) e = std::min(e, 0.5f - 0.5f * std::cos(kPi * (total - t) / release));
+        if (attack > 0 && t < attack) e = Swell(t / attack);
+        if (release > 0 && total - t < release) e = std::min(e, Swell((total - t) / release));
         out[i] *= e;
     }
     return out;
@@ -111,20 +155,21 @@ std::vector<float> Pad(const std::vector<float>& frequencies, float seconds, flo
 std::vector<float> Noise(float seconds, float decay, int rate) {
     size_t n = SampleCount(seconds, rate);
     std::vector<float> out(n);
+    Envelope env(n, 0.001f, decay, rate);
     uint32_t state = 0x9E3779B9u;  // fixed seed: the same noise on every run
     for (size_t i = 0; i < n; ++i) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         float white = static_cast<float>(state) / 2147483648.0f - 1.0f;
-        out[i] = white * Envelope(i, n, 0.001f, decay, rate);
+        out[i] = white * env.Next();
     }
     return out;
 }
 
 void LowPass(std::vector<float>& samples, float cutoff, int rate) {
     if (cutoff <= 0 || rate <= 0) return;
-    const float k = 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(rate));
+    const float k = 1.0f - std::exp(-2.0f * kPi * cutoff / static_cast<float>(rate));
     float y = 0;
     for (float& s : samples) {
         y += k * (s - y);
@@ -140,7 +185,11 @@ void Mix(std::vector<float>& into, const std::vector<float>& add, size_t offset,
 void MixWrapped(std::vector<float>& into, const std::vector<float>& add, size_t offset, float gain) {
     const size_t n = into.size();
     if (n == 0) return;
-    for (size_t i = 0; i < add.size(); ++i) into[(offset + i) % n] += add[i] * gain;
+    size_t at = offset % n;
+    for (float s : add) {
+        into[at] += s * gain;
+        if (++at == n) at = 0;
+    }
 }
 
 void Normalize(std::vector<float>& samples, float peak) {

@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -109,6 +110,7 @@ int RunProgram(int argc, char** argv) {
     render.title = "Starvolley";
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
+    auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
     RegisterScenes(world);
     driver.SetWorldToScreen([](eng::Vec2 p) {
@@ -144,6 +146,7 @@ int RunProgram(int argc, char** argv) {
             result = "quit";
             break;
         }
+        audio->SetPaused(renderSystem->isPaused());
         float dt = kHeadlessFrame;
         if (windowed) {
             // One game clock sampled once a frame; vsync paces the loop.

@@ -12,7 +12,7 @@ namespace sv {
 
 struct EpisodeSaveData {
     TypeConstelation epi = TypeConstelation::NINGUNO;  ///< the episode's constellation (by its number)
-    std::vector<LevelSaveData> lvlComplete;            ///< one entry per completed level, first completion first
+    std::vector<LevelSaveData> lvlComplete;  ///< one entry per completed level, first completion first
 
     /// Sum of the stars of the completed levels.
     int GetAllStarsCount() const;

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "data/GameSettingManager.h"
 #include "data/LevelNormalMode.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -78,30 +77,18 @@ bool LoadSaveManager::SavePlayerData() {
     if (!folder.empty()) eng::files::MakeDirs(folder);
     std::string error;
     if (!eng::files::WriteAtomic(pathSaveData, currentPlayerData.ToJsonText(), &error)) {
-        eng::LogWarning(eng::Format("No se puede guardar estado de jugador en: {0} ({1})", pathSaveData, error));
+        eng::LogWarning(
+            eng::Format("No se puede guardar estado de jugador en: {0} ({1})", pathSaveData, error));
         return false;
     }
     eng::Log("Se guarda estado de jugador: " + pathSaveData);
     return true;
 }
 
-std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted,
-                                                                int& starCountLevel) {
-    isNewLevelCompleted = false;
-    starCountLevel = 0;
-    GameSettingManager* settings = GameSettingManager::Instance();
-    if (!settings) {
-        eng::LogWarning("[SaveCurrentLevel] sin GameSettingManager: no se guarda el nivel");
-        return std::nullopt;
-    }
-    const std::optional<LevelSaveData> saved = settings->CurrentSaveLevel();
-    return SaveCurrentLevel(settings->CurrentLevelSelect(), settings->InLastLevel(), scoreTotal,
-                            saved ? saved->itemObsGet : 0, isNewLevelCompleted, starCountLevel);
-}
-
 std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
-                                                                int scoreTotal, int itemObsGet,
-                                                                bool& isNewLevelCompleted, int& starCountLevel) {
+                                                               int scoreTotal, int itemObsGet,
+                                                               bool& isNewLevelCompleted,
+                                                               int& starCountLevel) {
     isNewLevelCompleted = false;
     starCountLevel = level.GetStarCount(scoreTotal);
     const LevelSaveData played{level.nivel, scoreTotal, starCountLevel, itemObsGet};
@@ -139,7 +126,9 @@ bool LoadSaveManager::IsTermUsesCheck() {
     return eng::PlayerPrefs::HasKey(key) && eng::PlayerPrefs::GetInt(key, 0) == 1;
 }
 
-void LoadSaveManager::CheckTermUses() { eng::PlayerPrefs::SetInt(std::string(TERM_USES_CHECK), 1); }
+void LoadSaveManager::CheckTermUses() {
+    eng::PlayerPrefs::SetInt(std::string(TERM_USES_CHECK), 1);
+}
 
 void LoadSaveManager::OnApplicationPause(bool paused) {
     if (paused) {
@@ -151,6 +140,8 @@ void LoadSaveManager::OnApplicationPause(bool paused) {
     reloadOnResume = false;
 }
 
-void LoadSaveManager::OnApplicationQuit() { SavePlayerData(); }
+void LoadSaveManager::OnApplicationQuit() {
+    SavePlayerData();
+}
 
 }  // namespace sv

@@ -31,12 +31,12 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
     /// Writes the record over the file atomically; false (with a warning) when it could not.
     bool SavePlayerData();
 
-    /// Merges the Normal-mode level just completed, as chosen in the game settings, with the score
-    /// `scoreTotal`. Returns the level's stored entry, or none when nothing improved.
-    std::optional<LevelSaveData> SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted, int& starCountLevel);
-    /// The same merge with every input given.
-    std::optional<LevelSaveData> SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel, int scoreTotal,
-                                                  int itemObsGet, bool& isNewLevelCompleted, int& starCountLevel);
+    /// Merges a completed Normal-mode level: `level` as played, whether it is the last of its
+    /// episode, its score and this play's item-container chances. Returns the level's stored entry,
+    /// or none when nothing improved (the record is then untouched).
+    std::optional<LevelSaveData> SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
+                                                  int scoreTotal, int itemObsGet, bool& isNewLevelCompleted,
+                                                  int& starCountLevel);
 
     static bool IsTermUsesCheck();
     static void CheckTermUses();

@@ -108,6 +108,14 @@ std::string Localization::GetTextOrMarker(const std::string& code) {
     return IsBlank(text) ? KeyMarker(code) : text;
 }
 
+std::string Localization::GetConstelationName(TypeConstelation type) {
+    return GetTextOrMarker(eng::Format(NAME_CONST_CODE, TypeConstelationName(type)));
+}
+
+std::string Localization::GetConstelationSubtitle(TypeConstelation type) {
+    return GetTextOrMarker(eng::Format(SUB_CONST_CODE, TypeConstelationName(type)));
+}
+
 const std::string& Localization::CurrentCodeLoc() {
     return S().currentCodeLoc;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/LocalizationCode.h"
+#include "data/TypeConstelation.h"
 
 namespace sv {
 
@@ -21,6 +22,10 @@ class Localization {
     static std::string GetText(const std::string& code);
     /// The text of a key, or the key between "## " and " ##" when it has no text.
     static std::string GetTextOrMarker(const std::string& code);
+
+    /// The name and subtitle of a constellation ("Name_Tauro", "Sub_Tauro"), or their marked keys.
+    static std::string GetConstelationName(TypeConstelation type);
+    static std::string GetConstelationSubtitle(TypeConstelation type);
 
     /// Fills the table from the language file, falling back to English when there is none.
     static void LoadLocale();

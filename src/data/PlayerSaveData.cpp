@@ -19,7 +19,9 @@ int PlayerSaveData::GetAllPlayerStars() const {
     return sum;
 }
 
-std::string PlayerSaveData::ToJsonText() const { return nlohmann::ordered_json(*this).dump(); }
+std::string PlayerSaveData::ToJsonText() const {
+    return nlohmann::ordered_json(*this).dump();
+}
 
 PlayerSaveData PlayerSaveData::FromJsonText(const std::string& text) {
     const auto root = nlohmann::ordered_json::parse(text);

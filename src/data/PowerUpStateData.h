@@ -2,7 +2,7 @@
 // How many of one power-up the player has left, as kept in the save file.
 #include <nlohmann/json_fwd.hpp>
 
-#include "data/PowerUpType.h"
+#include "powerups/PowerUpType.h"
 
 namespace sv {
 

@@ -144,4 +144,14 @@ TEST_F(LocalizationTest, TranslatedPatternsWithStrayBracesNeverThrow) {
     EXPECT_EQ(eng::Format(Localization::GetText("gp_text_balls"), 3, "+"), "3 balls + {x} {}");
 }
 
+TEST_F(LocalizationTest, ConstelationTextsUseTheEnumerationNames) {
+    Ship("enUS.json", "enUS");
+
+    EXPECT_EQ(Localization::GetConstelationName(sv::TypeConstelation::Tauro), "Taurus");
+    EXPECT_EQ(Count(eng::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(Localization::GetConstelationSubtitle(sv::TypeConstelation::Tauro), "## Sub_Tauro ##");
+    EXPECT_EQ(Localization::GetConstelationName(sv::TypeConstelation::Lyra), "## Name_Lyra ##");
+    EXPECT_EQ(Count(eng::LogLevel::Warning, "con codigo: [Name_Lyra]"), 1);
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+#include "core/GlobalSetAlpha.h"
+
+#include "engine/render/Renderers.h"
+#include "engine/ui/UI.h"
+
+namespace sv {
+
+void GlobalSetAlpha::Set(eng::SpriteRenderer* sprite, float value) {
+    if (sprite) sprite->color = sprite->color.WithAlpha(value);
+}
+
+void GlobalSetAlpha::Set(eng::Graphic* graphic, float value) {
+    if (graphic) graphic->color = graphic->color.WithAlpha(value);
+}
+
+void GlobalSetAlpha::Set(eng::Button* button, float value) {
+    if (button) Set(button->targetImage, value);
+}
+
+}  // namespace sv

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-/// Colour along t in [0, 1], linear between keys.
+/// Colour (with alpha) along t in [0, 1], linear between keys given in increasing time. Before the
+/// first key it is the first colour, after the last the last; without keys it is white.
 struct Gradient {
     struct Key {
         float time;

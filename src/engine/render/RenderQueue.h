@@ -1,11 +1,21 @@
 #pragma once
-// What a frame draws, in order: the render system fills it from the world's renderers (world
-// units) and the canvases (screen pixels); a backend draws it, the headless backend keeps it.
+// What a frame draws. The render system fills it each frame and keeps it until the next one, so
+// tests read what the player would see; a backend draws it, the headless backend only keeps it.
+//
+// Conventions:
+// - Commands are drawn in queue order, back to front. The render system adds the world renderers
+//   sorted by sortingOrder (ties: the one registered first is drawn first), then the overlay (UI)
+//   adds its canvases in the order it wants them drawn. `layer` only records the sorting order.
+// - Space::World: positions, sizes and widths in world units, y up, mapped through the main camera.
+// - Space::Screen: render-target pixels, origin top-left, y down (the same pixels as
+//   Screen::width() x Screen::height() and the pointer). The UI converts its canvas units itself.
+// - Rotations are degrees counter-clockwise as seen on screen, in both spaces.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMeasurer.h"
 
 namespace eng {
 
@@ -14,66 +24,67 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
 struct DrawSprite {
-    SpriteRef sprite;  ///< null: a solid rectangle
-    Vec2 center;
-    Vec2 size;         ///< full width and height
-    float rotation = 0;  ///< degrees, counter-clockwise
-    Color color;
+    SpriteRef sprite{};  ///< null: a solid rectangle of `color`
+    Vec2 center{};       ///< centre of the quad drawn
+    Vec2 size{};         ///< full width and height of the quad drawn
+    float rotation = 0;  ///< degrees, counter-clockwise on screen, about `center`
+    Color color{};       ///< tint and alpha, multiplying the texture
     bool flipX = false, flipY = false;
-    /// Part of the sprite shown, normalized (fill amount of images): x0, y0 (bottom-left), x1, y1.
+    /// Part of the texture mapped onto the quad, normalized with (0, 0) at the bottom-left: x, y are
+    /// the minimum corner, width and height the extent (an image's fill amount shows part of it).
     Rect uv{0, 0, 1, 1};
 };
 
+/// A thick polyline; widths and colours are given per point and blend along each segment.
 struct DrawLine {
-    std::vector<Vec2> points;
-    std::vector<float> widths;   ///< one per point
-    std::vector<Color> colors;   ///< one per point
+    std::vector<Vec2> points{};
+    std::vector<float> widths{};  ///< one per point (a missing value repeats the last one)
+    std::vector<Color> colors{};  ///< one per point (a missing value repeats the last one)
 };
 
 struct DrawText {
-    std::string text;     ///< plain text of one run (rich text is split into runs before this)
-    Vec2 position;        ///< anchor point
-    float size;           ///< line height
-    Color color;
+    /// Plain text of one run (rich text is split into runs before this); '\n' breaks lines.
+    std::string text{};
+    Vec2 position{};  ///< anchor point, placed by align and valign
+    float size = 1;   ///< line height
+    Color color{};
     bool bold = false;
-    TextAlign align = TextAlign::Center;
-    TextVAlign valign = TextVAlign::Middle;
-    float maxWidth = 0;   ///< wrap width (0: no wrap)
+    TextAlign align = TextAlign::Center;     ///< anchor at the left edge, centre or right edge
+    TextVAlign valign = TextVAlign::Middle;  ///< anchor at the top, middle or bottom of the block of lines
+    float maxWidth = 0;                      ///< wrap width, words move to the next line (0: no wrap)
 };
 
 struct DrawCommand {
-    enum class Kind { Sprite, Line, Text, ClipPush, ClipPop } kind;
-    Space space;
-    int layer;  ///< sorting order: world renderers, then canvases by their order
-    DrawSprite sprite;
-    DrawLine line;
-    DrawText text;
-    Rect clip;  ///< for ClipPush, screen pixels (y down)
-    std::string owner;  ///< name of the object that drew it (tests and dumps)
+    enum class Kind { Sprite, Line, Text, ClipPush, ClipPop } kind = Kind::Sprite;
+    Space space = Space::World;
+    int layer = 0;  ///< sorting order (informative; the queue order is the drawing order)
+    DrawSprite sprite{};
+    DrawLine line{};
+    DrawText text{};
+    Rect clip;            ///< for ClipPush: screen pixels (y down, x/y the top-left); nested clips intersect
+    std::string owner{};  ///< name of the object that drew it (tests and dumps)
 };
 
 class RenderQueue {
-public:
+  public:
     void Clear() { commands_.clear(); }
     void Add(DrawCommand c) { commands_.push_back(std::move(c)); }
     void AddSprite(Space space, int layer, DrawSprite s, std::string owner = {});
     void AddLine(Space space, int layer, DrawLine l, std::string owner = {});
     void AddText(Space space, int layer, DrawText t, std::string owner = {});
+    /// Clips later screen commands to a rectangle in screen pixels until the matching PopClip.
+    void PushClip(Rect screenRect, std::string owner = {});
+    void PopClip();
     std::vector<DrawCommand>& commands() { return commands_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
-    /// Texts drawn this frame (tests read what the player would see).
+    size_t size() const { return commands_.size(); }
+    /// Texts drawn this frame, in drawing order (tests read what the player would see).
     std::vector<std::string> Texts() const;
+    /// Commands drawn by the named object.
+    std::vector<const DrawCommand*> ByOwner(const std::string& owner) const;
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
-};
-
-/// Measures and draws text; the SDL backend uses SDL_ttf with DejaVu Sans.
-class TextMeasurer {
-public:
-    virtual ~TextMeasurer() = default;
-    /// Width in the same units as `size` (line height).
-    virtual float Width(const std::string& text, float size, bool bold) const = 0;
 };
 
 }  // namespace eng

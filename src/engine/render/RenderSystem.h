@@ -1,9 +1,14 @@
 #pragma once
-// Draws the world each frame: sky colour, world renderers through the main camera, then the
-// canvases. Backends: SDL (window, GPU or software renderer) and headless (keeps the queue).
+// Draws the world each frame: the registered renderers through the main camera, sorted by
+// sortingOrder, then the overlay (the UI's canvases), then the backend presents. Backends: a
+// window (GPU or software renderer), an off-screen surface (screenshots without a display) and
+// headless (draws nothing; the queue of the last frame stays readable for tests).
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/World.h"
 
@@ -11,54 +16,57 @@ namespace eng {
 
 class Renderer;
 
-class RenderBackend {
-public:
-    virtual ~RenderBackend() = default;
-    /// Draws the queue (screen pixels or world units through the camera transform given).
-    virtual void Present(const RenderQueue& queue, Color clearColor, const class Camera* camera) = 0;
-    /// Saves the last presented frame as a PNG; false with a warning on failure.
-    virtual bool SaveScreenshot(const std::string& path) = 0;
-    virtual const TextMeasurer& text() const = 0;
-    virtual bool isHeadless() const = 0;
-};
-
-struct RenderOptions {
-    bool headless = true;
-    /// Draw with SDL's software renderer into an off-screen surface (screenshots without a display).
-    bool offscreen = false;
-    int width = 540, height = 960;
-    bool vsync = true;
-};
-
 class RenderSystem : public WorldSystem {
-public:
-    explicit RenderSystem(RenderOptions options);
+  public:
+    /// Opens what the options ask for; a window or surface that cannot be made is logged and the
+    /// system runs headless (isHeadless() tells).
+    explicit RenderSystem(RenderOptions options = {});
     ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
     void OnRender() override;
 
+    /// Called by renderers as they are enabled and disabled.
     void Register(Renderer* r);
     void Unregister(Renderer* r);
+    size_t rendererCount() const { return renderers_.size(); }
+
     /// The queue of the last frame.
     const RenderQueue& lastFrame() const { return queue_; }
+    /// The camera the last frame was drawn through.
+    const CameraView& lastView() const { return view_; }
     RenderBackend& backend() { return *backend_; }
-    bool SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
-    /// Text width for layout, in the units of `size`.
+    bool isHeadless() const { return backend_->isHeadless(); }
+    /// Saves the last frame as a PNG (folders are made); false with a warning on failure.
+    bool SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path, queue_, view_); }
+    /// Text width for layout, in the units of `size` (the line height).
     float TextWidth(const std::string& text, float size, bool bold = false) const;
-    /// Lets the UI toolkit add its canvases after the world renderers.
+    /// The current world's text measurer, or DejaVu measured without a render system (UI tests).
+    static const TextMeasurer& Measurer();
+    /// Lets the UI toolkit add its canvases (Space::Screen commands) after the world renderers.
     using OverlayDrawer = std::function<void(RenderQueue&)>;
     void SetOverlayDrawer(OverlayDrawer drawer) { overlay_ = std::move(drawer); }
-    /// Window events (resize, minimise, close) and input, once a frame; false when the window closed.
-    bool PumpEvents();
+    /// Window events (resize, minimise, focus, close) and input, once a frame before World::Frame;
+    /// false once the window has been closed. Headless: does nothing, true.
+    bool PumpEvents() { return backend_->PumpEvents(); }
+    /// Minimised or out of focus (always false without a window).
+    bool isPaused() const { return backend_->isPaused(); }
 
+    /// The render system of the current world, or null.
     static RenderSystem* Get();
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+  private:
+    void AdoptEnabledRenderers();
+
     std::unique_ptr<RenderBackend> backend_;
     RenderQueue queue_;
+    CameraView view_;
     OverlayDrawer overlay_;
-    std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> renderers_;  // in registration order
+    std::vector<Renderer*> sorted_;     // scratch, reused every frame
+    uint64_t nextRegistration_ = 1;
+    bool adopted_ = false;
 };
 
 }  // namespace eng

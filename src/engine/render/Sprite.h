@@ -1,33 +1,12 @@
 #pragma once
-// Textures (RGBA pixels kept on the CPU; the backend uploads them once) and sprites cut from them.
-#include <cstdint>
+// Sprites: a texture shown at a size in world units.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
-
-class Texture {
-public:
-    Texture(int width, int height);
-    int width() const { return width_; }
-    int height() const { return height_; }
-    /// Pixels as 0xAARRGGBB, row 0 at the top.
-    std::vector<uint32_t>& pixels() { return pixels_; }
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
-    /// Backend handle (SDL_Texture*) made on first draw; released with the texture.
-    void* backendHandle = nullptr;
-    void (*releaseHandle)(void*) = nullptr;
-    ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-
-private:
-    int width_, height_;
-    std::vector<uint32_t> pixels_;
-};
 
 struct Sprite {
     std::string name;
@@ -39,7 +18,8 @@ struct Sprite {
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-/// Loads a PNG under the resources folder ("art/ship"); null with a warning when missing.
+/// Loads a PNG under the resources folder ("art/ship"); null with a warning when missing or unreadable.
+/// Loaded sprites are kept, so asking again costs nothing.
 SpriteRef LoadSprite(const std::string& resourcePath, float pixelsPerUnit = 100);
 
 }  // namespace eng

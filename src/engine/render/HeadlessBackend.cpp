@@ -1,0 +1,20 @@
+#include "engine/render/HeadlessBackend.h"
+
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/Screen.h"
+
+namespace eng {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {
+    Screen::SetSize(width, height);
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::string& path, const RenderQueue& lastFrame,
+                                     const CameraView& view) {
+    OffscreenBackend offscreen(width_, height_);
+    if (!offscreen.ok()) return false;
+    offscreen.Present(lastFrame, view);
+    return offscreen.SaveScreenshot(path, lastFrame, view);
+}
+
+}  // namespace eng

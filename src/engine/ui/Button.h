@@ -1,0 +1,17 @@
+#pragma once
+// A button: a click on it (press and release over it) raises onClick while it is interactable.
+#include "engine/core/CallbackList.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng {
+
+class Button : public Selectable, public IPointerClickHandler {
+  public:
+    CallbackList<> onClick;
+    void OnPointerClick(const PointerEventData&) override { Press(); }
+    /// What a click does (the test driver's "press"): raises onClick when the button is active,
+    /// interactable and on a shown canvas. False when it could not be clicked.
+    bool Press();
+};
+
+}  // namespace eng

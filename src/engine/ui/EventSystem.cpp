@@ -1,0 +1,203 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace eng {
+namespace {
+template <class I>
+bool HasHandler(const GameObject* go) {
+    for (auto& c : go->components())
+        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
+    return false;
+}
+
+/// The nearest object from the element up with a handler of kind I.
+template <class I>
+GameObject* FindHandler(GameObject* element) {
+    for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent())
+        if (HasHandler<I>(t->gameObject())) return t->gameObject();
+    return nullptr;
+}
+
+/// Calls every handler of kind I on the object; components may come and go meanwhile.
+template <class I, class Call>
+void Send(GameObject* target, Call call) {
+    if (!target) return;
+    std::vector<Ref<Component>> components;
+    for (auto& c : target->components()) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || !c->IsAlive() || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<I*>(c)) call(*h);
+    }
+}
+
+GameObject* FindDragTarget(GameObject* element) {
+    for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        if (HasHandler<IDragHandler>(go) || HasHandler<IBeginDragHandler>(go) ||
+            HasHandler<IEndDragHandler>(go))
+            return go;
+    }
+    return nullptr;
+}
+
+GameObject* RaycastTree(GameObject* go, Vec2 p) {
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
+        if (g->enabled() && !g->blocksRaycasts) return nullptr;
+    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
+        if (auto* rt = go->GetComponent<RectTransform>(); rt && !rt->WorldRect().Contains(p)) return nullptr;
+    const auto& children = go->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (UISystem::DrawsWithParent((*it)->gameObject()))
+            if (GameObject* hit = RaycastTree((*it)->gameObject(), p)) return hit;
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->enabled() && g->raycastTarget && g->Raycast(p)) return go;
+    return nullptr;
+}
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    UISystem* ui = UISystem::Get();
+    return ui ? &ui->events() : nullptr;
+}
+
+GameObject* EventSystem::RaycastUI(Vec2 screen) const {
+    const Vec2 p = Canvas::ScreenToCanvas(screen);
+    const std::vector<Canvas*> order = ui_.DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* go = (*it)->gameObject();
+        const Transform* parent = go->transform().parent();
+        if (parent && !CanvasGroup::EffectiveBlocksRaycasts(parent->gameObject())) continue;
+        if (GameObject* hit = RaycastTree(go, p)) return hit;
+    }
+    return nullptr;
+}
+
+PointerEventData EventSystem::Data() const {
+    PointerEventData d;
+    d.position = position_;
+    d.delta = delta_;
+    d.pressPosition = pressPosition_;
+    d.pointerPress = press_.get();
+    d.pointerEnter = enter_.get();
+    d.pointerDrag = dragTarget_.get();
+    d.dragging = dragging_;
+    return d;
+}
+
+void EventSystem::Process(const std::vector<PointerSample>& samples) {
+    for (const PointerSample& s : samples) {
+        delta_ = s.screen - position_;
+        position_ = s.screen;
+        switch (s.phase) {
+            case PointerPhase::Down:
+                if (down_) Release();  // the release was lost: finish that press first
+                Press();
+                break;
+            case PointerPhase::Move:
+                if (down_) Move();
+                break;
+            case PointerPhase::Up:
+                if (down_) Release();
+                break;
+        }
+    }
+    delta_ = {};
+    // Things appear, move and vanish under a finger that stays put.
+    if (down_) UpdateHover(RaycastUI(position_));
+}
+
+void EventSystem::Press() {
+    down_ = true;
+    dragging_ = false;
+    pressPosition_ = position_;
+    GameObject* hit = RaycastUI(position_);
+    UpdateHover(hit);
+    press_ = hit;
+    dragTarget_ = FindDragTarget(hit);
+    const PointerEventData d = Data();
+    Send<IPointerDownHandler>(FindHandler<IPointerDownHandler>(hit), [&](auto& h) { h.OnPointerDown(d); });
+}
+
+void EventSystem::Move() {
+    UpdateHover(RaycastUI(position_));
+    if (!press_.get()) return;
+    if (!dragging_) {
+        const float moved =
+            Vec2::Distance(Canvas::ScreenToCanvas(position_), Canvas::ScreenToCanvas(pressPosition_));
+        if (moved < dragThreshold) return;
+        dragging_ = true;
+        const PointerEventData d = Data();
+        Send<IBeginDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnBeginDrag(d); });
+    }
+    const PointerEventData d = Data();
+    Send<IDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnDrag(d); });
+}
+
+void EventSystem::Release() {
+    GameObject* under = RaycastUI(position_);
+    UpdateHover(under);
+    const PointerEventData d = Data();
+    GameObject* pressed = press_.get();
+    Send<IPointerUpHandler>(FindHandler<IPointerUpHandler>(pressed), [&](auto& h) { h.OnPointerUp(d); });
+
+    GameObject* clickTarget = FindHandler<IPointerClickHandler>(pressed);
+    GameObject* drag = dragTarget_.get();
+    const bool dragTakenElsewhere = dragging_ && drag && drag != clickTarget;
+    if (clickTarget && under && clickTarget == FindHandler<IPointerClickHandler>(under) &&
+        !dragTakenElsewhere)
+        Send<IPointerClickHandler>(clickTarget, [&](auto& h) { h.OnPointerClick(d); });
+
+    if (dragging_) {
+        Send<IDropHandler>(FindHandler<IDropHandler>(under), [&](auto& h) { h.OnDrop(d); });
+        Send<IEndDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnEndDrag(d); });
+    }
+    down_ = dragging_ = false;
+    press_.Reset();
+    dragTarget_.Reset();
+    UpdateHover(nullptr);  // the finger has left the screen
+}
+
+void EventSystem::UpdateHover(GameObject* element) {
+    enter_ = element;
+    std::vector<GameObject*> chain;
+    for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent())
+        chain.push_back(t->gameObject());
+    const bool same = chain.size() == hovered_.size() &&
+                      std::equal(chain.begin(), chain.end(), hovered_.begin(),
+                                 [](GameObject* a, const Ref<GameObject>& b) { return b == a; });
+    if (same) return;
+
+    const PointerEventData d = Data();
+    std::vector<Ref<GameObject>> left;
+    for (const Ref<GameObject>& h : hovered_)
+        if (std::find(chain.begin(), chain.end(), h.get()) == chain.end()) left.push_back(h);
+    std::vector<GameObject*> entered;
+    for (GameObject* go : chain)
+        if (std::find(hovered_.begin(), hovered_.end(), go) == hovered_.end()) entered.push_back(go);
+    hovered_.assign(chain.begin(), chain.end());
+    for (const Ref<GameObject>& go : left)
+        Send<IPointerExitHandler>(go.get(), [&](auto& h) { h.OnPointerExit(d); });
+    std::vector<Ref<GameObject>> enteredRefs(entered.begin(), entered.end());
+    for (const Ref<GameObject>& go : enteredRefs)
+        Send<IPointerEnterHandler>(go.get(), [&](auto& h) { h.OnPointerEnter(d); });
+}
+
+void EventSystem::Reset() {
+    down_ = dragging_ = false;
+    press_.Reset();
+    enter_.Reset();
+    dragTarget_.Reset();
+    hovered_.clear();
+}
+
+}  // namespace eng

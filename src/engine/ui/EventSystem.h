@@ -1,0 +1,68 @@
+#pragma once
+// Routes the frame's pointer samples (one pointer: the mouse or the first touch) to the topmost UI
+// element that takes them. An element takes events when it is active, has an enabled Graphic with
+// raycastTarget, lies on a shown canvas and no CanvasGroup above it has blocksRaycasts off. The
+// topmost is found by canvas sortingOrder, then hierarchy (later siblings and children on top).
+//
+// The pointer is a finger: it hovers only while pressed. Per sample:
+//   Down: enter (to the element under it and its parents), then down.
+//   Move: exit/enter as the element under it changes; once it is dragThreshold reference pixels from
+//         where the press began, begin drag and from then on drag at every move, both to the object
+//         that took the drag when the press began (the nearest with a drag handler).
+//   Up:   exit/enter for the release point, then up (to the element pressed), click (when released
+//         over the element pressed, unless a drag went to another object, like a scroll view under a
+//         button), drop (to the element under the pointer, after a drag), end drag, and finally exit
+//         from everything hovered.
+// A press on nothing starts no drag: moving over elements then gives them enter and exit only.
+// Each handler goes to the nearest object from the element up that has an active, enabled component
+// implementing it; enter and exit go to every object from the element up that the pointer enters or
+// leaves.
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace eng {
+
+class UISystem;
+
+class EventSystem {
+  public:
+    explicit EventSystem(const UISystem& ui) : ui_(ui) {}
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    /// Reference pixels the pointer must move from the press before a drag begins (taps that wobble
+    /// a little stay taps, and a button in a scroll view still clicks).
+    float dragThreshold = 20;
+
+    /// The element under a screen point (y down) that would take pointer events, or null.
+    GameObject* RaycastUI(Vec2 screen) const;
+    /// Delivers the events of these samples, then follows a held pointer over what moved under it.
+    void Process(const std::vector<PointerSample>& samples);
+    /// Forgets the press and the hover without sending anything (scene changes).
+    void Reset();
+
+    bool isPointerDown() const { return down_; }
+    /// The element under the held pointer, or null.
+    GameObject* hoveredElement() const { return enter_.get(); }
+
+    /// The event system of the current world, or null.
+    static EventSystem* current();
+
+  private:
+    void Press();
+    void Move();
+    void Release();
+    void UpdateHover(GameObject* element);
+    PointerEventData Data() const;
+
+    const UISystem& ui_;
+    bool down_ = false, dragging_ = false;
+    Vec2 position_{}, delta_{}, pressPosition_{};
+    Ref<GameObject> press_, enter_, dragTarget_;
+    std::vector<Ref<GameObject>> hovered_;  // entered objects, the element first, then its parents
+};
+
+}  // namespace eng

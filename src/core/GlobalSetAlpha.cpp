@@ -14,7 +14,7 @@ void GlobalSetAlpha::Set(eng::Graphic* graphic, float value) {
 }
 
 void GlobalSetAlpha::Set(eng::Button* button, float value) {
-    if (button) Set(button->targetImage, value);
+    if (button) Set(button->targetGraphic.get(), value);
 }
 
 }  // namespace sv

@@ -44,7 +44,7 @@ inline constexpr float kRimWidth = 0.035f;
 inline constexpr float kBodyDarkness = 0.26f;  ///< body colour = rim colour x this
 inline constexpr float kBodyAlpha = 0.92f;
 inline constexpr float kGlowAlpha = 0.55f;
-inline constexpr float kArtPixelsPerUnit = 200;
+inline constexpr float kArtPixelsPerUnit = 128;
 
 /// Colours by hit points (the sprite for n hit points is n mod the palette size). Picked from the
 /// Okabe-Ito set, brightened for a dark sky, so neighbours differ for every kind of colour vision;

@@ -131,7 +131,9 @@ class BoardFixture {
         auto* rb = go->AddComponent<eng::Rigidbody2D>();
         rb->SetFreezeRotation(true);
         rb->SetVelocity(velocity);
-        go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.08f);
+        auto* collider = go->AddComponent<eng::CircleCollider2D>();
+        collider->SetRadius(0.08f);
+        collider->SetMaterial({0, 1});
         go->AddComponent<eng::SpriteRenderer>();
         return go->AddComponent<sv::Ball>();
     }

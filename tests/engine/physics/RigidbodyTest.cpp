@@ -25,8 +25,9 @@ TEST_F(Rigidbody, AddForceMovesTheBodyAlongItsDirection) {
         float mass;
     };
     const float dt = world.clock().fixedDeltaTime;
-    for (const Case& c : {Case{eng::ForceMode2D::Force, {240, 120}, 2}, Case{eng::ForceMode2D::Force, {0, -90}, 0.5f},
-                          Case{eng::ForceMode2D::Impulse, {3, -4}, 2}}) {
+    for (const Case& c :
+         {Case{eng::ForceMode2D::Force, {240, 120}, 2}, Case{eng::ForceMode2D::Force, {0, -90}, 0.5f},
+          Case{eng::ForceMode2D::Impulse, {3, -4}, 2}}) {
         SCOPED_TRACE(c.push.x);
         world.Clear();
         eng::Rigidbody2D* rb = Puck(world, {1, 1}, c.mass);

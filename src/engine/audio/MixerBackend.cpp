@@ -23,35 +23,35 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+/// The device's rate and channel count (its format is always signed 16-bit, see Open).
+struct DeviceSpec {
+    int rate = 44100;
+    int channels = 2;
+};
+DeviceSpec QueryDevice() {
+    DeviceSpec spec;
+    Uint16 format = 0;
+    Mix_QuerySpec(&spec.rate, &format, &spec.channels);
+    return spec;
 }
 
-/// A mono 16-bit WAV file in memory, which the mixer converts to the device's format and rate.
-std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int rate) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    for (char c : std::string("RIFF")) out.push_back(static_cast<uint8_t>(c));
-    Put32(out, 36 + dataBytes);
-    for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, static_cast<uint32_t>(rate));
-    Put32(out, static_cast<uint32_t>(rate) * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
-    Put32(out, dataBytes);
-    for (float s : samples) {
-        auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-        Put16(out, static_cast<uint16_t>(v));
+/// Mono samples taken as `inRate` per second (the clip's rate times the pitch), resampled linearly to
+/// the device's rate and copied to each of its channels. Far faster than SDL's converter, which matters for
+/// the 12-second menu loop prepared in the menu's first frame.
+std::vector<int16_t> ToDevice(const std::vector<float>& samples, double inRate, const DeviceSpec& device) {
+    const double step = inRate / device.rate;  // input samples per output sample
+    const auto frames = static_cast<size_t>(static_cast<double>(samples.size()) / step);
+    const auto channels = static_cast<size_t>(std::max(device.channels, 1));
+    std::vector<int16_t> out(frames * channels);
+    for (size_t i = 0; i < frames; ++i) {
+        const double x = static_cast<double>(i) * step;
+        const auto j = static_cast<size_t>(x);
+        const float f = static_cast<float>(x - static_cast<double>(j));
+        const float a = samples[j];
+        const float b = j + 1 < samples.size() ? samples[j + 1] : 0.0f;
+        const float v = std::clamp(a + (b - a) * f, -1.0f, 1.0f);
+        const auto pcm = static_cast<int16_t>(std::lround(v * 32767.0f));
+        for (size_t c = 0; c < channels; ++c) out[i * channels + c] = pcm;
     }
     return out;
 }
@@ -68,12 +68,15 @@ struct MixerBackend::Registry {
 struct ClipData {
     std::weak_ptr<MixerBackend::Registry> owner;
     std::map<int, Mix_Chunk*> chunks;  // by pitch step
+    // The samples of synthesized chunks, by pitch step: the mixer only points at them.
+    std::map<int, std::vector<int16_t>> pcm;
     Mix_Music* stream = nullptr;
     bool broken = false;  // could not be decoded: not tried again, warned once
 
     void Release() {
         for (auto& [step, chunk] : chunks) Mix_FreeChunk(chunk);
         chunks.clear();
+        pcm.clear();
         if (stream) Mix_FreeMusic(stream);
         stream = nullptr;
     }
@@ -112,7 +115,10 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
         quitAudio = true;
     }
     Mix_Init(MIX_INIT_OGG);  // a missing codec shows up as a warning on the clip that needs it
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The format may not change (SDL converts if the hardware wants another), so synthesized chunks
+    // can be written as 16-bit samples directly; rate and channels follow the device.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         std::string why = Mix_GetError();
         Mix_Quit();
         if (quitAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -148,9 +154,12 @@ Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, float pitch) {
     if (!clip.filePath.empty()) {
         chunk = Mix_LoadWAV(clip.filePath.c_str());
     } else if (!clip.samples.empty() && clip.sampleRate > 0) {
-        const int rate = static_cast<int>(std::lround(clip.sampleRate * step * kPitchStep));
-        std::vector<uint8_t> wav = EncodeWav(clip.samples, std::max(rate, 1));
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        std::vector<int16_t>& pcm = data.pcm[step];
+        pcm = ToDevice(clip.samples, clip.sampleRate * step * kPitchStep, QueryDevice());
+        if (!pcm.empty())
+            chunk =
+                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * 2));
+        if (!chunk) data.pcm.erase(step);
     }
     if (!chunk) {
         data.broken = true;

@@ -1,8 +1,7 @@
 #pragma once
-// Sound through SDL_mixer. Synthesized clips become chunks (one per pitch step, made by declaring the
-// clip's rate times the pitch so that SDL's converter resamples it); file clips are decoded for
-// effects and streamed for music. Music plays on a reserved channel (synthesized) or as the mixer's
-// one music stream (files); effects take any other free channel.
+// Sound through SDL_mixer. Synthesized clips become chunks in the device's format, one per pitch step
+// (pitch by resampling); file clips are decoded for effects and streamed for music. Music plays on a reserved
+// channel (synthesized) or as the mixer's one music stream (files); effects take any other free channel.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"

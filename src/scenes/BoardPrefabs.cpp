@@ -16,6 +16,7 @@
 #include "gameplay/Block.h"
 #include "gameplay/BuffStar.h"
 #include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
 #include "scenes/BoardValues.h"
 
@@ -426,6 +427,21 @@ PoolManager* BoardPrefabs::BuildPool(eng::Transform* parent) {
     auto* pool = eng::CreateGameObject("PoolManager", parent)->AddComponent<PoolManager>();
     pool->prefabsObjects = BlockTemplates();
     return pool;
+}
+
+BoardPrefabs::Playfield BoardPrefabs::BuildPlayfield(eng::Transform* parent, GameManager* gm) {
+    Playfield p;
+    p.pool = BuildPool(parent);
+    p.startLine = BuildStartLine(parent);
+    p.board = BuildBoard(parent, p.startLine);
+    p.bottomLine = BuildBottomLine(parent);
+    p.warningZone = BuildWarningZone(parent);
+    p.walls = BuildWalls(parent);
+    if (gm) {
+        gm->constelation = p.board;
+        gm->gameOverTrigger = p.bottomLine;
+    }
+    return p;
 }
 
 }  // namespace sv

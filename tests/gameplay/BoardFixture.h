@@ -84,15 +84,13 @@ class BoardFixture {
             settings->SetLevel(level);
 
             eng::GameObject* scene = w.CreateGameObject("Gameplay");
-            pool = sv::BoardPrefabs::BuildPool(&scene->transform());
-            startLine = sv::BoardPrefabs::BuildStartLine(&scene->transform());
-            board = sv::BoardPrefabs::BuildBoard(&scene->transform(), startLine);
-            bottomLine = sv::BoardPrefabs::BuildBottomLine(&scene->transform());
-            warningZone = sv::BoardPrefabs::BuildWarningZone(&scene->transform());
-            sv::BoardPrefabs::BuildWalls(&scene->transform());
             gm = w.CreateGameObject("GameManager", scene)->AddComponent<sv::GameManager>();
-            gm->constelation = board;
-            gm->gameOverTrigger = bottomLine;
+            sv::BoardPrefabs::Playfield field = sv::BoardPrefabs::BuildPlayfield(&scene->transform(), gm);
+            pool = field.pool;
+            startLine = field.startLine;
+            board = field.board;
+            bottomLine = field.bottomLine;
+            warningZone = field.warningZone;
             if (prepare) prepare(*this);
         });
         world.BuildNow("Gameplay");

@@ -59,7 +59,11 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
     std::error_code ec;
     auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    // The picture is opaque: blending leaves the surface's alpha a little below full, so drop it.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+    bool saved = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+    if (opaque) SDL_FreeSurface(opaque);
+    if (!saved) {
         LogWarning("screenshot could not be saved to " + path + ": " + IMG_GetError());
         return false;
     }

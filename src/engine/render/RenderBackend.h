@@ -23,7 +23,7 @@ struct RenderOptions {
     /// Window size in pixels (shrunk to fit the desktop, keeping 9:16), or the surface size.
     int width = 540, height = 960;
     bool vsync = true;
-    std::string title;
+    std::string title = {};  ///< window title
 };
 
 class RenderBackend {

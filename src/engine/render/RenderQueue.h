@@ -24,11 +24,11 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
 struct DrawSprite {
-    SpriteRef sprite;    ///< null: a solid rectangle of `color`
-    Vec2 center;         ///< centre of the quad drawn
-    Vec2 size;           ///< full width and height of the quad drawn
+    SpriteRef sprite{};  ///< null: a solid rectangle of `color`
+    Vec2 center{};       ///< centre of the quad drawn
+    Vec2 size{};         ///< full width and height of the quad drawn
     float rotation = 0;  ///< degrees, counter-clockwise on screen, about `center`
-    Color color;         ///< tint and alpha, multiplying the texture
+    Color color{};       ///< tint and alpha, multiplying the texture
     bool flipX = false, flipY = false;
     /// Part of the texture mapped onto the quad, normalized with (0, 0) at the bottom-left: x, y are
     /// the minimum corner, width and height the extent (an image's fill amount shows part of it).
@@ -37,17 +37,17 @@ struct DrawSprite {
 
 /// A thick polyline; widths and colours are given per point and blend along each segment.
 struct DrawLine {
-    std::vector<Vec2> points;
-    std::vector<float> widths;  ///< one per point (a missing value repeats the last one)
-    std::vector<Color> colors;  ///< one per point (a missing value repeats the last one)
+    std::vector<Vec2> points{};
+    std::vector<float> widths{};  ///< one per point (a missing value repeats the last one)
+    std::vector<Color> colors{};  ///< one per point (a missing value repeats the last one)
 };
 
 struct DrawText {
-    std::string
-        text;        ///< plain text of one run (rich text is split into runs before this); '\n' breaks lines
-    Vec2 position;   ///< anchor point, placed by align and valign
-    float size = 1;  ///< line height
-    Color color;
+    /// Plain text of one run (rich text is split into runs before this); '\n' breaks lines.
+    std::string text{};
+    Vec2 position{};  ///< anchor point, placed by align and valign
+    float size = 1;   ///< line height
+    Color color{};
     bool bold = false;
     TextAlign align = TextAlign::Center;     ///< anchor at the left edge, centre or right edge
     TextVAlign valign = TextVAlign::Middle;  ///< anchor at the top, middle or bottom of the block of lines
@@ -58,11 +58,11 @@ struct DrawCommand {
     enum class Kind { Sprite, Line, Text, ClipPush, ClipPop } kind = Kind::Sprite;
     Space space = Space::World;
     int layer = 0;  ///< sorting order (informative; the queue order is the drawing order)
-    DrawSprite sprite;
-    DrawLine line;
-    DrawText text;
-    Rect clip;          ///< for ClipPush: screen pixels (y down, x/y the top-left); nested clips intersect
-    std::string owner;  ///< name of the object that drew it (tests and dumps)
+    DrawSprite sprite{};
+    DrawLine line{};
+    DrawText text{};
+    Rect clip;            ///< for ClipPush: screen pixels (y down, x/y the top-left); nested clips intersect
+    std::string owner{};  ///< name of the object that drew it (tests and dumps)
 };
 
 class RenderQueue {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontSet.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,12 @@ void RenderSystem::AdoptEnabledRenderers() {
         if (!r->system_ && r->isActiveAndEnabled()) Register(r);
 }
 
+const TextMeasurer& RenderSystem::Measurer() {
+    if (RenderSystem* system = Get()) return system->backend_->text();
+    static const FontSet shared;
+    return shared;
+}
+
 float RenderSystem::TextWidth(const std::string& text, float size, bool bold) const {
     return backend_->text().Width(text, size, bold);
 }
@@ -68,7 +75,8 @@ void RenderSystem::OnRender() {
 
     sorted_.clear();
     for (Renderer* r : renderers_)
-        if (r->visible && r->IsAlive() && r->isActiveAndEnabled()) sorted_.push_back(r);
+        if (r->visible && r->IsAlive() && r->gameObject()->IsAlive() && r->isActiveAndEnabled())
+            sorted_.push_back(r);
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Renderer* r : sorted_) r->Draw(queue_);

@@ -42,6 +42,8 @@ class RenderSystem : public WorldSystem {
     bool SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path, queue_, view_); }
     /// Text width for layout, in the units of `size` (the line height).
     float TextWidth(const std::string& text, float size, bool bold = false) const;
+    /// The current world's text measurer, or DejaVu measured without a render system (UI tests).
+    static const TextMeasurer& Measurer();
     /// Lets the UI toolkit add its canvases (Space::Screen commands) after the world renderers.
     using OverlayDrawer = std::function<void(RenderQueue&)>;
     void SetOverlayDrawer(OverlayDrawer drawer) { overlay_ = std::move(drawer); }

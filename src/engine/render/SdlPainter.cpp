@@ -8,7 +8,8 @@
 namespace eng {
 
 struct SdlPainter::Uploaded {
-    SDL_Texture* sdl = nullptr;  // null: the upload failed, do not retry
+    std::vector<SDL_Texture*> levels;  // made on first use of each level
+    std::vector<bool> failed;          // an upload that failed is not retried
     SdlPainter* owner = nullptr;
     Texture* source = nullptr;
 };
@@ -48,15 +49,53 @@ SdlPainter::~SdlPainter() {
     for (auto& [handle, up] : uploaded_) {
         up->source->backendHandle = nullptr;
         up->source->releaseHandle = nullptr;
-        if (up->sdl) SDL_DestroyTexture(up->sdl);
+        for (SDL_Texture* t : up->levels)
+            if (t) SDL_DestroyTexture(t);
     }
     for (SDL_Texture* t : temporaries_) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* SdlPainter::Create(const Texture& texture) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       texture.width(), texture.height());
-    if (!t || SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4) != 0) {
+namespace {
+constexpr int kMaxLevel = 6;
+
+/// Halves an image with a box filter on premultiplied colour, so edges do not darken.
+std::vector<uint32_t> Halve(const std::vector<uint32_t>& src, int w, int h, int& outW, int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<uint32_t> dst(static_cast<size_t>(outW) * outH);
+    for (int y = 0; y < outH; ++y)
+        for (int x = 0; x < outW; ++x) {
+            uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    int sx = std::min(2 * x + dx, w - 1), sy = std::min(2 * y + dy, h - 1);
+                    uint32_t p = src[static_cast<size_t>(sy) * w + sx], pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += (p & 0xff) * pa;
+                }
+            uint32_t out = 0;
+            if (a > 0) out = (a / 4) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a);
+            dst[static_cast<size_t>(y) * outW + x] = out;
+        }
+    return dst;
+}
+}  // namespace
+
+SDL_Texture* SdlPainter::Create(const Texture& texture, int level) {
+    std::vector<uint32_t> halved;
+    const std::vector<uint32_t>* pixels = &texture.pixels();
+    int w = texture.width(), h = texture.height();
+    for (int i = 0; i < level; ++i) {
+        int nw, nh;
+        halved = Halve(*pixels, w, h, nw, nh);
+        pixels = &halved;
+        w = nw;
+        h = nh;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t || SDL_UpdateTexture(t, nullptr, pixels->data(), w * 4) != 0) {
         LogWarning(std::string("texture could not be uploaded: ") + SDL_GetError());
         if (t) SDL_DestroyTexture(t);
         return nullptr;
@@ -66,23 +105,33 @@ SDL_Texture* SdlPainter::Create(const Texture& texture) {
     return t;
 }
 
-SDL_Texture* SdlPainter::TextureFor(Texture& texture) {
+SDL_Texture* SdlPainter::TextureFor(Texture& texture, int level) {
+    level = std::clamp(level, 0, kMaxLevel);
+    Uploaded* up = nullptr;
     if (texture.backendHandle && texture.releaseHandle == &SdlPainter::Release) {
-        auto* up = static_cast<Uploaded*>(texture.backendHandle);
-        if (up->owner == this) return up->sdl;
-        SDL_Texture* copy = Create(texture);
-        if (copy) temporaries_.push_back(copy);
-        return copy;
+        up = static_cast<Uploaded*>(texture.backendHandle);
+        if (up->owner != this) {
+            SDL_Texture* copy = Create(texture, level);
+            if (copy) temporaries_.push_back(copy);
+            return copy;
+        }
+    } else {
+        auto owned = std::make_unique<Uploaded>();
+        owned->levels.assign(kMaxLevel + 1, nullptr);
+        owned->failed.assign(kMaxLevel + 1, false);
+        owned->owner = this;
+        owned->source = &texture;
+        texture.backendHandle = owned.get();
+        texture.releaseHandle = &SdlPainter::Release;
+        up = owned.get();
+        uploaded_.emplace(up, std::move(owned));
     }
-    auto up = std::make_unique<Uploaded>();
-    up->sdl = Create(texture);
-    up->owner = this;
-    up->source = &texture;
-    texture.backendHandle = up.get();
-    texture.releaseHandle = &SdlPainter::Release;
-    SDL_Texture* sdl = up->sdl;
-    uploaded_.emplace(up.get(), std::move(up));
-    return sdl;
+    auto i = static_cast<size_t>(level);
+    if (!up->levels[i] && !up->failed[i]) {
+        up->levels[i] = Create(texture, level);
+        up->failed[i] = up->levels[i] == nullptr;
+    }
+    return up->levels[i];
 }
 
 void SdlPainter::Release(void* handle) {
@@ -91,7 +140,8 @@ void SdlPainter::Release(void* handle) {
 }
 
 void SdlPainter::Forget(Uploaded* handle) {
-    if (handle->sdl) SDL_DestroyTexture(handle->sdl);
+    for (SDL_Texture* t : handle->levels)
+        if (t) SDL_DestroyTexture(t);
     uploaded_.erase(handle);
 }
 
@@ -166,7 +216,13 @@ void SdlPainter::DrawSprite(const eng::DrawSprite& s, Space space, const Frame& 
 
     SDL_Texture* texture = nullptr;
     if (s.sprite && s.sprite->texture) {
-        texture = TextureFor(*s.sprite->texture);
+        // Pick the copy whose pixels are closest to the screen's.
+        const Texture& tex = *s.sprite->texture;
+        float texels = std::max(tex.width() * std::fabs(s.uv.width) / (2 * hw),
+                                tex.height() * std::fabs(s.uv.height) / (2 * hh));
+        int level = texels > 1.41f ? static_cast<int>(std::lround(std::log2(texels))) : 0;
+        level = std::min(level, static_cast<int>(std::log2(std::max(tex.width(), tex.height()))));
+        texture = TextureFor(*s.sprite->texture, level);
         if (!texture) return;  // failed upload: draw nothing rather than a solid block
     }
     float a = s.rotation * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a render queue with an SDL renderer (GPU or software): sprites as textured quads, lines as
 // feathered triangle strips, text from the cache of rendered strings, all through SDL_RenderGeometry,
-// batched while the texture stays the same. Textures are uploaded once and kept on the Texture.
+// batched while the texture stays the same. Textures are uploaded once and kept on the Texture,
+// with halved copies made on demand for sprites drawn much smaller than their pixels (no renderer
+// filters minified textures well, the software one not at all).
 #include <SDL.h>
 
 #include <memory>
@@ -30,8 +32,9 @@ class SdlPainter {
   private:
     struct Uploaded;
     struct Frame;
-    SDL_Texture* TextureFor(Texture& texture);
-    SDL_Texture* Create(const Texture& texture);
+    /// The texture at a mipmap level (0: full size, each level half the one before), or null.
+    SDL_Texture* TextureFor(Texture& texture, int level);
+    SDL_Texture* Create(const Texture& texture, int level);
     void Forget(Uploaded* handle);
     static void Release(void* handle);
 

@@ -19,7 +19,6 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         return;
     }
     videoStarted_ = true;
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
     // Keep the asked size unless the desktop is smaller; the picture keeps its 9:16 shape anyway.
     int w = std::max(90, options.width), h = std::max(160, options.height);

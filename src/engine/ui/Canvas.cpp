@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"

@@ -20,13 +20,4 @@ Color Graphic::DrawColor(float alpha) const {
     return c;
 }
 
-DrawCommand Graphic::Command(DrawCommand::Kind kind, int layer) const {
-    DrawCommand c{};
-    c.kind = kind;
-    c.space = Space::Screen;
-    c.layer = layer;
-    c.owner = name();
-    return c;
-}
-
 }  // namespace eng

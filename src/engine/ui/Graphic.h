@@ -24,7 +24,6 @@ class Graphic : public Component {
 
   protected:
     Color DrawColor(float alpha) const;
-    DrawCommand Command(DrawCommand::Kind kind, int layer) const;
 };
 
 }  // namespace eng

@@ -36,13 +36,13 @@ void Image::Draw(RenderQueue& queue, int layer, float alpha) const {
         }
     }
     const Rect s = Canvas::CanvasToScreen(r);
-    DrawCommand c = Command(DrawCommand::Kind::Sprite, layer);
-    c.sprite.sprite = sprite;
-    c.sprite.center = s.Center();
-    c.sprite.size = {s.width, s.height};
-    c.sprite.color = DrawColor(alpha);
-    c.sprite.uv = uv;
-    queue.Add(std::move(c));
+    DrawSprite d;
+    d.sprite = sprite;
+    d.center = s.Center();
+    d.size = {s.width, s.height};
+    d.color = DrawColor(alpha);
+    d.uv = uv;
+    queue.AddSprite(Space::Screen, layer, std::move(d), name());
 }
 
 }  // namespace eng

@@ -68,7 +68,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     if (!c) return;
     dragging_ = true;
     velocity_ = 0;
-    dragStartPointer_ = Canvas::ScreenToCanvas(data.position).y;
+    // From the press, not from where the drag was recognised, so the content stays under the finger.
+    dragStartPointer_ = Canvas::ScreenToCanvas(data.pressPosition).y;
     dragStartY_ = lastY_ = c->anchoredPosition.y;
 }
 

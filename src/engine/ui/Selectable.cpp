@@ -14,13 +14,11 @@ bool Selectable::CanBeClicked() const {
     return isActiveAndEnabled() && IsInteractable() && Canvas::IsShown(gameObject());
 }
 
-void Selectable::Awake() {
-    if (!targetGraphic.WasSet()) targetGraphic = GetComponent<Graphic>();
-}
-
 void Selectable::LateUpdate() {
+    if (!targetGraphic.WasSet()) targetGraphic = GetComponent<Graphic>();
     if (Graphic* g = targetGraphic.get())
         g->tint = !IsInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor;
+    RefreshVisuals();
 }
 
 void Selectable::OnDisable() {

@@ -14,7 +14,7 @@ class Selectable : public Component,
                    public IPointerExitHandler {
   public:
     bool interactable = true;
-    /// Tinted by the state; the graphic on this object when not set.
+    /// Tinted by the state; when not set, the graphic on this object (looked up until there is one).
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -25,7 +25,6 @@ class Selectable : public Component,
     /// Held down by the pointer, which is over it.
     bool isPressed() const { return pointerDown_ && pointerInside_; }
 
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData&) override { pointerDown_ = true; }
@@ -36,6 +35,8 @@ class Selectable : public Component,
   protected:
     /// Active, enabled, interactable and on a shown canvas: what a click needs.
     bool CanBeClicked() const;
+    /// Called every LateUpdate after the tint, for a widget's own visuals.
+    virtual void RefreshVisuals() {}
 
   private:
     bool pointerDown_ = false, pointerInside_ = false;

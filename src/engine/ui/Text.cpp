@@ -69,15 +69,15 @@ void Text::Draw(RenderQueue& queue, int layer, float alpha) const {
             if (r.run.color) c = r.run.color->WithAlpha(r.run.color->a * color.a);
             c = c * tint;
             c.a *= alpha;
-            DrawCommand cmd = Command(DrawCommand::Kind::Text, layer);
-            cmd.text.text = r.run.text;
-            cmd.text.position = Canvas::CanvasToScreen(frame.ToCanvas({pl.start.x + r.x, pl.start.y}));
-            cmd.text.size = size;
-            cmd.text.color = c;
-            cmd.text.bold = r.run.bold;
-            cmd.text.align = TextAlign::Left;
-            cmd.text.valign = TextVAlign::Middle;
-            queue.Add(std::move(cmd));
+            DrawText t;
+            t.text = r.run.text;
+            t.position = Canvas::CanvasToScreen(frame.ToCanvas({pl.start.x + r.x, pl.start.y}));
+            t.size = size;
+            t.color = c;
+            t.bold = r.run.bold;
+            t.align = TextAlign::Left;
+            t.valign = TextVAlign::Middle;
+            queue.AddText(Space::Screen, layer, std::move(t), name());
         }
     }
 }

@@ -3,20 +3,20 @@
 namespace eng {
 
 void Toggle::SetIsOn(bool value, bool notify) {
-    if (value == isOn_) return;
-    isOn_ = value;
+    if (value == isOn) return;
+    isOn = value;
     ShowGraphic();
-    if (notify) onValueChanged.Invoke(isOn_);
+    if (notify) onValueChanged.Invoke(isOn);
 }
 
 bool Toggle::Press() {
     if (!CanBeClicked()) return false;
-    SetIsOn(!isOn_);
+    SetIsOn(!isOn);
     return true;
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+    if (Graphic* g = graphic.get(); g && g->enabled() != isOn) g->SetEnabled(isOn);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// An on/off switch flipped by a click; its graphic (the check mark) is shown while on.
+// An on/off switch flipped by a click; its graphic (the check mark) is shown while on (also when
+// isOn is written directly, from the next LateUpdate).
 #include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
@@ -10,8 +11,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
     /// Shown while on (its component is enabled and disabled).
     Ref<Graphic> graphic;
     CallbackList<bool> onValueChanged;
+    bool isOn = false;
 
-    bool isOn() const { return isOn_; }
     /// Sets the state; listeners hear it only when it changes and `notify` is set.
     void SetIsOn(bool value, bool notify = true);
     void OnPointerClick(const PointerEventData&) override { Press(); }
@@ -19,9 +20,11 @@ class Toggle : public Selectable, public IPointerClickHandler {
     bool Press();
     void Start() override { ShowGraphic(); }
 
+  protected:
+    void RefreshVisuals() override { ShowGraphic(); }
+
   private:
     void ShowGraphic();
-    bool isOn_ = false;
 };
 
 }  // namespace eng

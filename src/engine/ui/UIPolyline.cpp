@@ -11,13 +11,11 @@ void UIPolyline::Draw(RenderQueue& queue, int layer, float alpha) const {
     const RectFrame frame = rt->Frame();
     const float width = thickness * std::fabs(frame.scale.y) * Canvas::ScaleFactor();
     const Color c = DrawColor(alpha);
-    DrawCommand cmd = Command(DrawCommand::Kind::Line, layer);
-    for (Vec2 p : points) {
-        cmd.line.points.push_back(Canvas::CanvasToScreen(frame.ToCanvas(p)));
-        cmd.line.widths.push_back(width);
-        cmd.line.colors.push_back(c);
-    }
-    queue.Add(std::move(cmd));
+    DrawLine line;
+    for (Vec2 p : points) line.points.push_back(Canvas::CanvasToScreen(frame.ToCanvas(p)));
+    line.widths.push_back(width);
+    line.colors.push_back(c);
+    queue.AddLine(Space::Screen, layer, std::move(line), name());
 }
 
 }  // namespace eng

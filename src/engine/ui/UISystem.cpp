@@ -1,7 +1,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -12,15 +11,7 @@
 
 namespace eng {
 namespace {
-std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
-    if (!a) return b;
-    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
-    const float x1 = std::min(a->x + a->width, b.x + b.width),
-                y1 = std::min(a->y + a->height, b.y + b.height);
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-void DrawTree(const GameObject* go, RenderQueue& queue, int layer, float alpha, std::optional<Rect> clip) {
+void DrawTree(const GameObject* go, RenderQueue& queue, int layer, float alpha) {
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
         if (g->enabled()) alpha *= g->alpha;
     if (alpha <= 0) return;  // nothing under a transparent group can be seen
@@ -29,27 +20,13 @@ void DrawTree(const GameObject* go, RenderQueue& queue, int layer, float alpha, 
     bool clipped = false;
     if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
         if (auto* rt = go->GetComponent<RectTransform>()) {
-            clip = Intersect(clip, Canvas::CanvasToScreen(rt->WorldRect()));
-            DrawCommand c{};
-            c.kind = DrawCommand::Kind::ClipPush;
-            c.space = Space::Screen;
-            c.layer = layer;
-            c.clip = *clip;
-            c.owner = go->name();
-            queue.Add(std::move(c));
+            queue.PushClip(Canvas::CanvasToScreen(rt->WorldRect()), go->name());
             clipped = true;
         }
     for (const Transform* child : go->transform().children())
         if (UISystem::DrawsWithParent(child->gameObject()))
-            DrawTree(child->gameObject(), queue, layer, alpha, clip);
-    if (clipped) {
-        DrawCommand c{};
-        c.kind = DrawCommand::Kind::ClipPop;
-        c.space = Space::Screen;
-        c.layer = layer;
-        c.owner = go->name();
-        queue.Add(std::move(c));
-    }
+            DrawTree(child->gameObject(), queue, layer, alpha);
+    if (clipped) queue.PopClip();
 }
 }  // namespace
 
@@ -97,7 +74,7 @@ void UISystem::Draw(RenderQueue& queue) const {
         const GameObject* go = c->gameObject();
         const Transform* parent = go->transform().parent();
         const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
-        DrawTree(go, queue, c->sortingOrder, alpha, std::nullopt);
+        DrawTree(go, queue, c->sortingOrder, alpha);
     }
 }
 

@@ -55,6 +55,8 @@ void PrintTo(const OrderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+class EventSystemTest : public UITestWorld {};
+
 class PointerOrder : public UITestWorld, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(PointerOrder, DeliversEventsInOrder) {
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A.enter", "A.exit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UITestWorld, ElementAppearingUnderAStillFingerIsEntered) {
+TEST_F(EventSystemTest, ElementAppearingUnderAStillFingerIsEntered) {
     std::vector<std::string> log;
     eng::GameObject* canvas = MakeCanvas("Canvas");
     MakeBox("Area", canvas, {0, 0, 1080, 1920});
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UITestWorld, PressOnlyClicksAButtonAPlayerCouldClick) {
+TEST_F(EventSystemTest, PressOnlyClicksAButtonAPlayerCouldClick) {
     eng::GameObject* canvas = MakeCanvas("Canvas");
     eng::GameObject* go = MakeBox("Play", canvas, {440, 900, 200, 120});
     auto* button = go->AddComponent<eng::Button>();
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Bottom"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UITestWorld, PressPassesThroughAPanelThatDoesNotBlock) {
+TEST_F(EventSystemTest, PressPassesThroughAPanelThatDoesNotBlock) {
     eng::GameObject* canvas = MakeCanvas("Canvas");
     auto* button = MakeBox("Button", canvas, {440, 900, 200, 120})->AddComponent<eng::Button>();
     eng::GameObject* fade = MakeBox("Fade", canvas, {0, 0, 1080, 1920});

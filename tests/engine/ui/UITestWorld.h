@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UI.h"
 

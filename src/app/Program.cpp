@@ -9,9 +9,11 @@
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
+#include "data/LevelFileValidator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -73,6 +75,12 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
     SetUpServices(o, argv[0]);
+    if (o.validateLevels) {
+        int broken = LevelFileValidator::ValidateLevelFiles();
+        std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
+                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
+        return broken == 0 ? 0 : 1;
+    }
 
     TestDriver driver;
     bool scripted = !o.script.empty();
@@ -102,6 +110,7 @@ int RunProgram(int argc, char** argv) {
     render.title = "Starvolley";
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
+    auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
     RegisterScenes(world);
     driver.SetWorldToScreen([](eng::Vec2 p) {
@@ -137,6 +146,7 @@ int RunProgram(int argc, char** argv) {
             result = "quit";
             break;
         }
+        audio->SetPaused(renderSystem->isPaused());
         float dt = kHeadlessFrame;
         if (windowed) {
             // One game clock sampled once a frame; vsync paces the loop.

@@ -1,5 +1,6 @@
 #include "launcher/Ball.h"
 
+#include "audio/SoundManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,7 @@ eng::TrailRenderer* Ball::Trail() {
 
 void Ball::BuffBall() {
     if (isSuperBall_ || isBuff_) return;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::BALL_BUFF);
     isBuff_ = true;
     damage_ *= BUFF_STAR_MULTI;
     for (auto& particle : buffParticle)

@@ -10,19 +10,19 @@
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "scenes/Scenes.h"
 
 namespace sv {
@@ -35,9 +35,11 @@ constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
     const RunStats& s = RunStats::Current();
-    nlohmann::ordered_json j = {{"result", result}, {"mode", s.mode},     {"score", s.score},
-                        {"stars", s.stars},  {"levels", s.levels}, {"turns", s.turns},
-                        {"balls", s.balls},  {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+    nlohmann::ordered_json j = {
+        {"result", result},   {"mode", s.mode},
+        {"score", s.score},   {"stars", s.stars},
+        {"levels", s.levels}, {"turns", s.turns},
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
@@ -56,8 +58,8 @@ bool SetUpServices(const Options& o, const char* programPath) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(o.seed.value_or(static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     return true;
 }
 
@@ -78,7 +80,7 @@ int RunProgram(int argc, char** argv) {
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
-                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
+                                        : ("levels: " + std::to_string(broken) + " broken records").c_str());
         return broken == 0 ? 0 : 1;
     }
 

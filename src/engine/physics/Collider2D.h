@@ -18,7 +18,7 @@ struct PhysicsMaterial2D {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
     /// Offset of the shape in the object's local space.
@@ -40,7 +40,7 @@ public:
     /// Engine internal: the Box2D fixture (b2Fixture*), or null while out of the simulation.
     void* nativeFixture() const { return fixture_; }
 
-protected:
+  protected:
     /// The shape in world space, after offset, rotation and scale.
     struct WorldShape {
         enum class Kind { Circle, Polygon, Chain };
@@ -53,7 +53,7 @@ protected:
     /// Rebuilds the Box2D fixture after a shape change.
     void Refresh();
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class ContactDispatcher;
     bool isTrigger_ = false;

@@ -35,9 +35,9 @@ DeviceSpec QueryDevice() {
     return spec;
 }
 
-/// Mono samples played at `speed` times their rate, resampled (linearly) to the device's rate and
-/// copied to each of its channels. Far faster than SDL's converter, which matters for the 12-second
-/// menu loop prepared in the menu's first frame.
+/// Mono samples taken as `inRate` per second (the clip's rate times the pitch), resampled linearly to
+/// the device's rate and copied to each of its channels. Far faster than SDL's converter, which matters for
+/// the 12-second menu loop prepared in the menu's first frame.
 std::vector<int16_t> ToDevice(const std::vector<float>& samples, double inRate, const DeviceSpec& device) {
     const double step = inRate / device.rate;  // input samples per output sample
     const auto frames = static_cast<size_t>(static_cast<double>(samples.size()) / step);
@@ -68,8 +68,8 @@ struct MixerBackend::Registry {
 struct ClipData {
     std::weak_ptr<MixerBackend::Registry> owner;
     std::map<int, Mix_Chunk*> chunks;  // by pitch step
-    std::map<int, std::vector<int16_t>>
-        pcm;  // the samples of synthesized chunks (the mixer only points at them)
+    // The samples of synthesized chunks, by pitch step: the mixer only points at them.
+    std::map<int, std::vector<int16_t>> pcm;
     Mix_Music* stream = nullptr;
     bool broken = false;  // could not be decoded: not tried again, warned once
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "data/GameSettingManager.h"
 #include "data/LevelNormalMode.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -83,6 +84,20 @@ bool LoadSaveManager::SavePlayerData() {
     }
     eng::Log("Se guarda estado de jugador: " + pathSaveData);
     return true;
+}
+
+std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted,
+                                                               int& starCountLevel) {
+    isNewLevelCompleted = false;
+    starCountLevel = 0;
+    GameSettingManager* settings = GameSettingManager::Instance();
+    if (!settings) {
+        eng::LogWarning("[SaveCurrentLevel] sin GameSettingManager: no se guarda el nivel");
+        return std::nullopt;
+    }
+    const std::optional<LevelSaveData> saved = settings->CurrentSaveLevel();
+    return SaveCurrentLevel(settings->CurrentLevelSelect(), settings->InLastLevel(), scoreTotal,
+                            saved ? saved->itemObsGet : 0, isNewLevelCompleted, starCountLevel);
 }
 
 std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,

@@ -31,6 +31,11 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
     /// Writes the record over the file atomically; false (with a warning) when it could not.
     bool SavePlayerData();
 
+    /// Merges the Normal-mode level just completed, as chosen in the game settings (its level, whether
+    /// it is the last of its episode, this play's item-container chances), with the level's total
+    /// score. Call it when the last block falls, so leaving during the wind-up keeps the result.
+    std::optional<LevelSaveData> SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted,
+                                                  int& starCountLevel);
     /// Merges a completed Normal-mode level: `level` as played, whether it is the last of its
     /// episode, its score and this play's item-container chances. Returns the level's stored entry,
     /// or none when nothing improved (the record is then untouched).

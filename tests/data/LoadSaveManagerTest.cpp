@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LoadSaveManagerTempFolder.h"
+#include "data/GameSettingManager.h"
 #include "data/LevelNormalMode.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -158,6 +159,28 @@ TEST_F(LoadSaveManagerTest, MergingCompletedLevels) {
     ASSERT_EQ(record.episodesData[0].lvlComplete.size(), 3u) << "one entry per level, in order of completion";
     EXPECT_EQ(record.episodesData[0].GetAllStarsCount(), 3 + 1 + 3);
     EXPECT_EQ(record.GetAllPlayerStars(), 3 + 1 + 3 + 1);
+}
+
+TEST_F(LoadSaveManagerTest, CurrentLevelIsTakenFromTheGameSettings) {
+    LoadSaveManager* save = Start();
+    bool isNew = true;
+    int stars = -1;
+    EXPECT_FALSE(save->SaveCurrentLevel(50, isNew, stars));
+    EXPECT_FALSE(isNew);
+    EXPECT_TRUE(eng::logcapture::Contains("[SaveCurrentLevel]", eng::LogLevel::Warning));
+
+    auto* settings = world.CreateGameObject("GameSettingManager")->AddComponent<sv::GameSettingManager>();
+    sv::EpisodeNormalMode episode;
+    episode.typeConstelation = TypeConstelation::Draco;
+    episode.levelsData = {MakeLevel(TypeConstelation::Draco, 1), MakeLevel(TypeConstelation::Draco, 2)};
+    settings->SetEpisode(episode);
+    settings->SetLevel(episode.levelsData[1]);
+    settings->SetCurrentSaveLevel(LevelSaveData{0, 0, 0, 3});  // the spawner's count of container chances
+
+    EXPECT_EQ(save->SaveCurrentLevel(44, isNew, stars), (LevelSaveData{2, 44, 3, 3}));
+    EXPECT_TRUE(isNew);
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(save->CurrentPlayerData().episodesCompleted, 1) << "level 2 is the episode's last";
 }
 
 TEST_F(LoadSaveManagerTest, HandWrittenFileInTheDocumentedLayoutLoads) {

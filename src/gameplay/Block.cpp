@@ -1,5 +1,6 @@
 #include "gameplay/Block.h"
 
+#include "audio/SoundManager.h"
 #include "core/Tags.h"
 #include "data/GameSettingManager.h"
 #include "engine/anim/Animator.h"
@@ -26,6 +27,10 @@ bool IsTriangle(CellType type) {
 
 void SetAlpha(eng::SpriteRenderer* renderer, float value) {
     if (renderer) renderer->color.a = value;
+}
+
+void PlaySfx(SoundType type) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySfx(type);
 }
 
 }  // namespace
@@ -141,6 +146,7 @@ void Block::OnHitBalls(Ball* ball) {
         DestroyBlock();
     } else {
         SetColorIni(UpdateVisualState(healthPoints));
+        PlaySfx(SoundType::BLOCK_HIT);
     }
 }
 
@@ -170,6 +176,7 @@ void Block::DestroyBlock() {
         OnDestroyBlockStar();
     } else {
         gameObject()->SetActive(false);
+        PlaySfx(SoundType::BLOCK_DESTROY);
     }
     if (auto* gm = GameManager::Instance()) gm->RemoveBlockLeft(this);
 }
@@ -181,6 +188,7 @@ void Block::OnDestroyBlockStar() {
     if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::Clear();
     if (blockCollider) blockCollider->SetEnabled(false);
     if (starBrightness) starBrightness->gameObject()->SetActive(true);
+    PlaySfx(SoundType::STAR_FREE);
     if (auto* gm = GameManager::Instance()) gm->MoveBlockStar(this);
 }
 

@@ -50,8 +50,8 @@ void Constelation::StartNewTurn() {
     auto* settings = GameSettingManager::Instance();
     if (settings && settings->CurrentMode() == GameMode::Endless) {
         valorStar = *ballsCount + nivelFactor * (gm ? gm->LevelPoint() : 0) - downHP;
-    } else if (settings && settings->CurrentLevelSelect()) {
-        valorStar = settings->CurrentLevelSelect()->blockStartLife;
+    } else if (settings) {
+        valorStar = settings->CurrentLevelSelect().blockStartLife;
     }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());
@@ -78,7 +78,6 @@ void Constelation::FinishPushDownTween() {
 }
 
 void Constelation::PushDownCells(int rowCreated) {
-    if (auto* gm = GameManager::Instance()) gm->StartCheckObstacleSpawner();
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();
     eng::Vec3 p0 = transform().position();

@@ -314,9 +314,8 @@ void AddStarParts(Block* block, eng::GameObject* root) {
 GameOverCollider* BuildTriggerArea(const char* name, eng::Transform* parent, float centreY, float height) {
     eng::GameObject* go = eng::CreateGameObject(name, parent);
     go->transform().SetPosition({0, centreY, 0});
-    // Blocks carry static colliders: the area needs a body of its own to meet them. It never moves.
-    auto* body = go->AddComponent<eng::Rigidbody2D>();
-    body->SetFreezeRotation(true);
+    // Blocks carry static colliders: a kinematic body of its own lets the area meet them.
+    go->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
     auto* area = go->AddComponent<eng::BoxCollider2D>();
     area->SetSize({2 * b::kWallX, height});
     area->SetTrigger(true);

@@ -141,11 +141,10 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
 }
 
 PanelStarProgressHandler* LevelCompletePrefabs::BuildStarBar(eng::Transform* parent) {
-    const Vec2 size = le::kStarBarSize;
-    eng::GameObject* root = eng::CreateUIObject("StarProgress", parent ? parent->gameObject() : nullptr,
-                                                {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+    eng::GameObject* root = Stretched("StarProgress", parent ? parent->gameObject() : nullptr);
+    const Vec2 size = root->GetComponent<eng::RectTransform>()->RectSize();
     AddImage(Stretched("back", root), RoundedBox(size, size.y / 2), le::kStarBarBack);
-    auto* fill = AddImage(Stretched("fill", root), nullptr, le::kStarBarFill);
+    auto* fill = AddImage(Stretched("fill", root), RoundedBox(size, size.y / 2), le::kStarBarFill);
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;

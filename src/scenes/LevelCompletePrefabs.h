@@ -14,7 +14,7 @@ class LevelCompletePrefabs {
   public:
     /// The screen on its own canvas over the gameplay scene, hidden until it is shown.
     static UINormalLevelCompleteHandler* BuildLevelCompleteScreen(eng::Transform* parent);
-    /// The HUD star bar, centred in its parent; its three stars stand at the fills of their thresholds.
+    /// The HUD star bar, filling its parent; its three stars stand at the fills of their thresholds.
     static PanelStarProgressHandler* BuildStarBar(eng::Transform* parent);
 };
 

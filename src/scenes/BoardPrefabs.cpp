@@ -6,13 +6,18 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Tags.h"
+#include "data/LevelData.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/services/Resources.h"
 #include "gameplay/Block.h"
 #include "gameplay/BuffStar.h"
 #include "gameplay/Constelation.h"
@@ -323,6 +328,21 @@ GameOverCollider* BuildTriggerArea(const char* name, eng::Transform* parent, flo
     return go->AddComponent<GameOverCollider>();
 }
 
+/// The board's configuration asset; its defaults when the file is missing or broken.
+std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
+    auto data = std::make_shared<LevelData>();
+    auto text = eng::Resources::LoadText(resource);
+    if (!text) return data;
+    try {
+        from_json(nlohmann::json::parse(*text), *data);
+    } catch (const nlohmann::json::exception& e) {
+        eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
+                        "); se usan los valores por defecto");
+        *data = LevelData{};
+    }
+    return data;
+}
+
 void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, Vec2 faceCentre,
              Vec2 faceSize) {
     eng::GameObject* wall = Child(name, walls, centre);
@@ -420,6 +440,7 @@ Constelation* BoardPrefabs::BuildBoard(eng::Transform* parent, eng::GameObject* 
     board->startBlockPosition = startLine;
     board->initialAdjust = b::kInitialAdjust;
     board->lineStarPrefab = [](eng::Transform* p) { return BuildConstellationLine(p); };
+    board->levelData = LoadLevelData(b::kLevelDataConfig);
     return board;
 }
 

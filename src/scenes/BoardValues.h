@@ -8,6 +8,9 @@
 
 namespace sv::board {
 
+/// The board's configuration asset (LevelData).
+inline constexpr const char* kLevelDataConfig = "config/levelData";
+
 // Grid. Columns are (column - 6) x 0.455 from the centre; the board steps down one row per turn.
 inline constexpr float kColumnStep = 0.455f;
 inline constexpr float kRowStep = 0.45f;

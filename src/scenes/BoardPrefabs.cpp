@@ -10,6 +10,7 @@
 
 #include "core/Tags.h"
 #include "data/LevelData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -279,12 +280,31 @@ Vec2 TextPosition(CellType kind) {
     return (c[0] + c[1] + c[2]) / 3;
 }
 
+/// The star swells gently while the aim line points at it ("isAim").
+eng::Animator* AddAimPulse(eng::GameObject* star) {
+    auto* animator = star->AddComponent<eng::Animator>();
+    eng::Transform* t = &star->transform();
+    auto scale = [t](float v) { t->SetLocalScale({v, v, 1}); };
+    eng::AnimationClip idle{"Idle", 0.1f};
+    idle.tracks.push_back({scale, {{0, 1}}});
+    eng::AnimationClip aim{"Aim", b::kAimPulsePeriod, true};
+    aim.tracks.push_back({scale,
+                          {{0, 1}, {b::kAimPulsePeriod / 2, b::kAimPulseScale}, {b::kAimPulsePeriod, 1}},
+                          eng::Ease::InOutSine});
+    animator->AddClip(idle);
+    animator->AddClip(aim);
+    animator->AddBoolState("isAim", false, "Idle");
+    animator->AddBoolState("isAim", true, "Aim");
+    return animator;
+}
+
 void AddStarParts(Block* block, eng::GameObject* root) {
     auto* star = Child("Star", root)->AddComponent<eng::SpriteRenderer>();
     star->sprite = StarSprite();
     star->color = Color::White();
     star->sortingOrder = b::kOrderStar;
     block->starSprite = star;
+    block->starAnimator = AddAimPulse(star->gameObject());
 
     eng::GameObject* glowObject = Child("Glow", root);
     auto* glow = glowObject->AddComponent<eng::SpriteRenderer>();

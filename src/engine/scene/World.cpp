@@ -23,7 +23,9 @@ World::World() : previous_(gCurrent) { gCurrent = this; }
 
 World::~World() {
     Clear();
-    systems_.clear();
+    // Systems go in reverse order: the last added may rely on the ones before (audio on the window).
+    systemsByType_.clear();
+    while (!systems_.empty()) systems_.pop_back();
     if (gCurrent == this) gCurrent = previous_;
 }
 

@@ -52,7 +52,8 @@ void BallLauncher::Awake() {
     for (int i = 0; i < count; ++i) CreateBall();
     if (tutoHandler) tutoHandler->gameObject()->SetActive(false);
     ArmTutorial();
-    if (cancelShotHandler) cancelShotHandler->OnCancelShot.Add(this, &BallLauncher::CancelShotHandler_OnCancelShot);
+    if (cancelShotHandler)
+        cancelShotHandler->OnCancelShot.Add(this, &BallLauncher::CancelShotHandler_OnCancelShot);
 }
 
 void BallLauncher::OnEnable() {
@@ -71,7 +72,8 @@ void BallLauncher::OnEnable() {
     if (dragController_Outsite) {
         dragController_Outsite->onPointerDown.Add(this, &BallLauncher::DragController_Outsite_onPointerDown);
         dragController_Outsite->onPointerUp.Add(this, &BallLauncher::DragController_Outsite_onPointerUp);
-        dragController_Outsite->onPointerEnter.Add(this, &BallLauncher::DragController_Outsite_onPointerEnter);
+        dragController_Outsite->onPointerEnter.Add(this,
+                                                   &BallLauncher::DragController_Outsite_onPointerEnter);
     }
 }
 
@@ -174,7 +176,8 @@ void BallLauncher::UpdateBallCounter() {
 }
 
 bool BallLauncher::HasBall(const Ball* ball) const {
-    return std::any_of(balls.begin(), balls.end(), [ball](const eng::Ref<Ball>& b) { return b.get() == ball; });
+    return std::any_of(balls.begin(), balls.end(),
+                       [ball](const eng::Ref<Ball>& b) { return b.get() == ball; });
 }
 
 bool BallLauncher::AllBallsIn() const {
@@ -274,7 +277,8 @@ void BallLauncher::ResetLaunch(float timeBallreturn, std::function<void()> OnLau
     Events::TurnEnd.Invoke();
 }
 
-eng::Routine BallLauncher::ReturnBallsInLauncher(float returnBallTime, std::function<void()> onLauncherResetPos) {
+eng::Routine BallLauncher::ReturnBallsInLauncher(float returnBallTime,
+                                                 std::function<void()> onLauncherResetPos) {
     isGathering = true;
     StopCoroutine(rutineLaunchBalls);
     CancelInvoke();

@@ -180,7 +180,8 @@ TEST_F(LauncherTest, RecallJustAfterALaunchLeavesEveryBallAtRest) {
     ASSERT_TRUE(launcher->IsReadyToLaunch());
     for (const auto& b : launcher->Balls()) {
         EXPECT_EQ(b->Rb2D()->velocity(), Vec2{});
-        EXPECT_NEAR(eng::Vec3::Distance(b->transform().position(), launcher->transform().position()), 0, 1e-4f);
+        EXPECT_NEAR(eng::Vec3::Distance(b->transform().position(), launcher->transform().position()), 0,
+                    1e-4f);
     }
 }
 

@@ -20,8 +20,10 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
+#include "scenes/LauncherPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
@@ -98,6 +100,7 @@ void GameplayScene::Build(eng::World& w) {
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
+    game->bLauncher = LauncherPrefabs::BuildLauncher(root);
 }
 
 }  // namespace sv

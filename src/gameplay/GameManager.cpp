@@ -17,10 +17,12 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
+#include "launcher/BallLauncher.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -61,7 +63,8 @@ void GameManager::Start() {
         continueLimit = remote->Gameplay_continue_limit();
     }
     Events::OnNewLevel.Invoke();
-    if (gameOverTrigger) gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
+    if (gameOverTrigger)
+        gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
     isGameStarting = true;
 }
 
@@ -76,6 +79,7 @@ void GameManager::Update() {
     // Development keys, only in a --debug run.
     if (!eng::Application::isDebug()) return;
     if (eng::Input::GetKeyDown(eng::KeyCode::Space)) LoadAllConstelationData();
+    if (eng::Input::GetKeyDown(eng::KeyCode::A) && constelation) constelation->PushDownCells(1);
 }
 
 void GameManager::LoadAllConstelationData() {
@@ -275,9 +279,9 @@ eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::st
 
 bool GameManager::CheckValidPlay() const {
     if (isGameOver || isGameStarting) return false;
-    // The board must not be pushing in rows and the launcher must be ready; without a launcher in
-    // the scene nobody can shoot.
-    return false;
+    if (constelation && constelation->InInitialRows()) return false;
+    // The launcher must be ready; without a launcher in the scene nobody can shoot.
+    return bLauncher && bLauncher->IsReadyToLaunch();
 }
 
 float GameManager::GetCurrentLevelPercentComplete() const {
@@ -317,8 +321,11 @@ void GameManager::OnLevelWon() {
     CountLevelInRun();
     const GameSettingManager* settings = GameSettingManager::Instance();
     if (settings && settings->CurrentMode() == GameMode::Normal) SaveLevelResult();
-    // The balls get their time to fly home and the turn closes before the wind-up goes on.
-    Invoke([this] { PreCompleteEvent(); }, timetoballForceReturn, "PreCompleteEvent");
+    // The balls are called home and the turn closes before the wind-up goes on.
+    if (bLauncher)
+        bLauncher->ResetLaunch(timetoballForceReturn, [this] { PreCompleteEvent(); });
+    else
+        Invoke([this] { PreCompleteEvent(); }, timetoballForceReturn, "PreCompleteEvent");
 }
 
 void GameManager::SaveLevelResult() {
@@ -332,14 +339,20 @@ void GameManager::SaveLevelResult() {
 }
 
 int GameManager::LevelScore() const {
-    return 0;
+    return uiManager ? uiManager->ScoreTotal() + uiManager->ScoreCurrent() : 0;
 }
 
 void GameManager::PreCompleteEvent() {
-    OnCompleteLevel();
+    if (!uiManager) {
+        OnCompleteLevel();
+        return;
+    }
+    uiManager->OnEndCompleteAnim.Add(this, &GameManager::OnCompleteLevel);
+    uiManager->ShowCompleteLevelAnim();
 }
 
 void GameManager::OnCompleteLevel() {
+    if (uiManager) uiManager->OnEndCompleteAnim.Remove(this, &GameManager::OnCompleteLevel);
     if (!isLevelCompleting) return;
     isLevelCompleting = false;
     if (constelation) {
@@ -386,6 +399,7 @@ void GameManager::OnCompleteLevelNormalMode() {
 void GameManager::ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave) {
     // The screen compares this play with the level's record from before it, so the record is
     // replaced only once the screen is open.
+    if (uiManager) uiManager->ShowLevelCompleteNormalMode();
     if (levelSave)
         if (GameSettingManager* settings = GameSettingManager::Instance()) settings->SetCurrentSaveLevel(levelSave);
     EndRunIfDone();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderers.h"
+#include "engine/services/Resources.h"
 #include "gameplay/BoardFixture.h"
 
 namespace {
@@ -203,13 +206,19 @@ TEST_F(ConstelationTest, LevelEndReturnsEveryBlockToThePoolAndLeavesTheBoardBusy
 
 class ConstelationLinesTest : public ConstelationTest {
   protected:
+    /// The stars and one block far above the start line, so freeing every star does not end the level
+    /// (which would clear the lines).
+    static std::vector<sv::BlockData> WithBlockLeft(std::vector<sv::BlockData> stars) {
+        stars.push_back(Record("1M", 12, 20 * board::kRowStep));
+        return stars;
+    }
     std::vector<eng::LineRenderer*> ActiveLines() {
         std::vector<eng::LineRenderer*> lines;
         for (auto* line : f.world.FindObjectsOfType<eng::LineRenderer>()) lines.push_back(line);
         return lines;
     }
     void FreeStars(std::vector<sv::BlockData> stars) {
-        f.Build(std::move(stars));
+        f.Build(WithBlockLeft(std::move(stars)));
         f.StartLevel();
         eng::logcapture::Clear();
         for (const auto& [cell, block] : f.board->DicBlockPosCell()) block->DestroyBlock();
@@ -240,7 +249,8 @@ TEST_F(ConstelationLinesTest, TwoStarsListingEachOtherGetTwoLinesAndTheSecondReq
 }
 
 TEST_F(ConstelationLinesTest, LineWaitsForAStarStillInFlight) {
-    f.Build({Record("15A", 0, 0, CellType::BlockStart, {"15B"}), Record("15B", 1, 0, CellType::BlockStart)});
+    f.Build(WithBlockLeft(
+        {Record("15A", 0, 0, CellType::BlockStart, {"15B"}), Record("15B", 1, 0, CellType::BlockStart)}));
     f.StartLevel();
     f.BlockAt("15A")->DestroyBlock();
     f.Run(0.3f);
@@ -263,6 +273,31 @@ TEST_F(ConstelationLinesTest, ClearedLinesAreReusedByTheNextLevel) {
     f.board->CrearLinea(f.BlockAt("15A"), f.BlockAt("15B"));
     EXPECT_EQ(ActiveLines().size(), 1u);
     EXPECT_EQ(f.world.FindObjectsOfType<eng::LineRenderer>(true).size(), 1u) << "no new line object";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardConfigTest, ShippedLevelDataIsReadAndABrokenFileFallsBackToDefaults) {
+    namespace fs = std::filesystem;
+    const std::string previous = eng::Resources::Root();
+    eng::World world;
+    eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
+    sv::Constelation* shipped = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(shipped->levelData->distance, 0.7f);
+    EXPECT_FLOAT_EQ(shipped->levelData->addHPBrickProbability, 0.05f);
+
+    fs::path broken = fs::temp_directory_path() / "starvolley_board_config";
+    fs::create_directories(broken / "config");
+    std::ofstream(broken / "config" / "levelData.json") << "{\"distance\": \"wide\"}";
+    eng::Resources::SetRoot(broken.string());
+    eng::logcapture::Clear();
+    sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f);
+    EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning));
+    eng::Resources::SetRoot(previous);
+    fs::remove_all(broken);
 }
 
 }  // namespace

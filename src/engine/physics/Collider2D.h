@@ -1,8 +1,9 @@
 #pragma once
 // Base of the shapes that take part in the physics. A collider on an object with a Rigidbody2D, or
-// below one, is part of that body; any other collider is static and follows its transform (moved,
-// rotated or scaled between steps). Disabling the component or deactivating its object takes it out
-// of the simulation (touching colliders get their exit); enabling brings it back.
+// below one, is part of that body (placed on it as it stood when enabled; its scale is followed);
+// any other collider is static and follows its transform (moved, rotated or scaled between steps).
+// Disabling the component or deactivating its object takes it out of the simulation (touching
+// colliders get their exit at once); enabling brings it back.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -55,7 +56,6 @@ class Collider2D : public Component {
 
   private:
     friend class PhysicsWorld;
-    friend class ContactDispatcher;
     bool isTrigger_ = false;
     Vec2 offset_{};
     PhysicsMaterial2D material_{};

@@ -11,12 +11,8 @@
 namespace eng {
 namespace {
 
+using b2c::ColliderOf;
 using b2c::FromB2;
-
-// Box2D 2.4 hands out user data through non-const accessors only.
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
 
 Vec2 VelocityAt(const b2Body* body, b2Vec2 point) {
     return FromB2(body->GetLinearVelocityFromWorldPoint(point));
@@ -67,8 +63,7 @@ ContactDispatcher::ContactDispatcher() {
 }
 
 ContactDispatcher::Side ContactDispatcher::SideOf(const b2Fixture* f) {
-    return {ColliderOf(f),
-            reinterpret_cast<Rigidbody2D*>(const_cast<b2Fixture*>(f)->GetBody()->GetUserData().pointer)};
+    return {ColliderOf(f), b2c::RigidbodyOf(f)};
 }
 
 ContactDispatcher::Event ContactDispatcher::MakeEvent(Kind kind, const Pair& pair) {

@@ -14,16 +14,12 @@
 namespace eng {
 namespace {
 
+using b2c::ColliderOf;
 using b2c::FromB2;
 using b2c::ToB2;
 
 b2World& NativeWorld() {
     return *static_cast<b2World*>(PhysicsWorld::Get().native());
-}
-
-// Box2D 2.4 hands out user data through non-const accessors only.
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 /// Solid and on a layer of the mask (the object's layer now, even if no step has seen it yet).

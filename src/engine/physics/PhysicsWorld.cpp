@@ -94,7 +94,6 @@ struct PhysicsWorld::Impl {
     int kinematicBodies = 0;             // kinematic bodies in the simulation
     uint64_t steps = 0;
     uint32_t matrixVersion = CollisionMatrix::version();
-    float lastStep = 1.0f / 120.0f;
 
     Impl() {
         world.SetContactListener(&contacts);
@@ -108,10 +107,6 @@ struct PhysicsWorld::Impl {
         list[i]->listIndex_ = static_cast<int>(i);
         list.pop_back();
         item.listIndex_ = -1;
-    }
-
-    static b2Body* BodyOf(const Collider2D& c) {
-        return c.fixture_ ? b2c::Fixture(c.fixture_)->GetBody() : nullptr;
     }
 
     void MarkMoved(b2Fixture* f) {
@@ -448,7 +443,6 @@ void PhysicsWorld::OnSceneUnload() {
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& m = *impl_;
     if (!(dt > 0)) return;
-    m.lastStep = dt;
     m.contacts.BeginStep(++m.steps);
     m.BeforeStep(dt);
     m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);

@@ -24,12 +24,14 @@ Volley Balls(int count) {
 
 /// A game world holding the field, stepped through the engine.
 struct LayerRun {
-    explicit LayerRun(const Volley& v) : field(LayerField::Build(world, v)), physics(eng::PhysicsWorld::Of(world)) {}
+    explicit LayerRun(const Volley& v)
+        : field(LayerField::Build(world, v)), physics(eng::PhysicsWorld::Of(world)) {}
     ~LayerRun() { LayerField::Restore(); }
     void Step() { physics.OnFixedStep(world.clock().fixedDeltaTime); }
     void Frame() { world.Frame(Field::kFrameSeconds); }
     void CheckLost(LossCounter& lost) const {
-        for (size_t i = 0; i < field.balls.size(); ++i) lost.Check(i, field.balls[i]->transform().position().xy());
+        for (size_t i = 0; i < field.balls.size(); ++i)
+            lost.Check(i, field.balls[i]->transform().position().xy());
     }
     eng::World world;
     LayerField field;
@@ -68,10 +70,24 @@ void BM_PhysicsFrame(benchmark::State& state) {
     for (auto _ : state) run.Frame();
 }
 
-BENCHMARK_TEMPLATE(BM_PhysicsStep, LayerRun)->Name("physics_step/layer")->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_PhysicsStep, BareRun)->Name("physics_step/bare")->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_PhysicsFrame, LayerRun)->Name("physics_frame_x3/layer")->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_PhysicsFrame, BareRun)->Name("physics_frame_x3/bare")->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PhysicsStep, LayerRun)
+    ->Name("physics_step/layer")
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PhysicsStep, BareRun)
+    ->Name("physics_step/bare")
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PhysicsFrame, LayerRun)
+    ->Name("physics_frame_x3/layer")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PhysicsFrame, BareRun)
+    ->Name("physics_frame_x3/bare")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 /// Times a and b alternately, `samples` times each (which goes first swaps every round, so that
 /// neither always runs on a warmer cache), calling `between` untimed after each round; returns the
@@ -101,7 +117,8 @@ void MeasurePhysics() {
             layer.Step();
             bare.Step();
         }
-        auto [layerMs, bareMs] = SideBySide(3000, [&] { layer.Step(); }, [&] { bare.Step(); }, [] {});
+        auto [layerMs, bareMs] = SideBySide(
+            3000, [&] { layer.Step(); }, [&] { bare.Step(); }, [] {});
         ReportFigure("physics_step_ms_layer", layerMs, "ms");
         ReportFigure("physics_step_ms_bare", bareMs, "ms");
         ReportFigure("physics_layer_over_bare", layerMs / bareMs, "");
@@ -110,7 +127,8 @@ void MeasurePhysics() {
         Volley v = Balls(count);
         LayerRun layer(v);
         BareRun bare(v);
-        LossCounter layerLost(v.board, layer.field.balls.size()), bareLost(v.board, bare.field.balls().size());
+        LossCounter layerLost(v.board, layer.field.balls.size()),
+            bareLost(v.board, bare.field.balls().size());
         // Ten seconds of game time of a stress volley, every frame checked for lost balls.
         const int frames = static_cast<int>(10 / (Field::kFrameSeconds * Field::kTimeScale));
         auto [layerMs, bareMs] = SideBySide(

@@ -17,7 +17,7 @@ using b2c::FromB2;
 using b2c::ToB2;
 
 class LayerFilter final : public b2ContactFilter {
-public:
+  public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return CollisionMatrix::Collide(b2c::LayerOf(a), b2c::LayerOf(b));
     }
@@ -25,9 +25,12 @@ public:
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -91,7 +94,6 @@ struct PhysicsWorld::Impl {
     int kinematicBodies = 0;             // kinematic bodies in the simulation
     uint64_t steps = 0;
     uint32_t matrixVersion = CollisionMatrix::version();
-    float lastStep = 1.0f / 120.0f;
 
     Impl() {
         world.SetContactListener(&contacts);
@@ -105,10 +107,6 @@ struct PhysicsWorld::Impl {
         list[i]->listIndex_ = static_cast<int>(i);
         list.pop_back();
         item.listIndex_ = -1;
-    }
-
-    static b2Body* BodyOf(const Collider2D& c) {
-        return c.fixture_ ? b2c::Fixture(c.fixture_)->GetBody() : nullptr;
     }
 
     void MarkMoved(b2Fixture* f) {
@@ -217,7 +215,8 @@ struct PhysicsWorld::Impl {
                 break;
             case Collider2D::WorldShape::Kind::Polygon:
                 Weld(pts);
-                if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || OutlineArea(pts) < b2_linearSlop * b2_linearSlop)
+                if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices ||
+                    OutlineArea(pts) < b2_linearSlop * b2_linearSlop)
                     return Refuse(c, "a polygon of no area");
                 polygon.Set(pts.data(), static_cast<int32>(pts.size()));
                 def.shape = &polygon;
@@ -423,18 +422,27 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsSettings& PhysicsWorld::settings() { return impl_->settings; }
-void* PhysicsWorld::native() const { return &impl_->world; }
-uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+PhysicsSettings& PhysicsWorld::settings() {
+    return impl_->settings;
+}
+void* PhysicsWorld::native() const {
+    return &impl_->world;
+}
+uint64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
-void PhysicsWorld::OnFrameStart() { impl_->contacts.Resume(); }
+void PhysicsWorld::OnFrameStart() {
+    impl_->contacts.Resume();
+}
 
-void PhysicsWorld::OnSceneUnload() { impl_->contacts.Suspend(); }
+void PhysicsWorld::OnSceneUnload() {
+    impl_->contacts.Suspend();
+}
 
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& m = *impl_;
     if (!(dt > 0)) return;
-    m.lastStep = dt;
     m.contacts.BeginStep(++m.steps);
     m.BeforeStep(dt);
     m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
@@ -445,7 +453,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
     m.contacts.EndStep();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const World& world) {
+    return world.GetSystem<PhysicsWorld>();
+}
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
     if (PhysicsWorld* p = Find(world)) return *p;

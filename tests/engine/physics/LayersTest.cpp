@@ -6,11 +6,13 @@ namespace {
 using eng::Vec2;
 
 class Layers : public PhysicsTest {
-protected:
+  protected:
     static constexpr int kA = 20, kB = 21;
     void TearDown() override {
         eng::Physics2D::IgnoreLayerCollision(kA, kB, false);
         eng::Physics2D::IgnoreLayerCollision(kA, kA, false);
+        eng::LayerMask::SetLayerName(kA, "");
+        eng::LayerMask::SetLayerName(kB, "");
     }
 };
 

@@ -15,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
+#include "gameplay/Block.h"
+#include "gameplay/Constelation.h"
 
 namespace sv {
 namespace {
@@ -194,6 +196,7 @@ bool GameManager::ShowsConstelationIntro() const {
 }
 
 void GameManager::StartGame() {
+    if (constelation) constelation->StartNewTurn();
     isGameStarting = false;
     FadeHud(0, 1);
 }
@@ -210,34 +213,45 @@ void GameManager::ReturnToMainMenu() {
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }
 
-void GameManager::RemoveBlockLeft(Block* /*block*/) {
+void GameManager::RemoveBlockLeft(Block* block) {
     if (blockLeft <= 0) return;
     --blockLeft;
+    // Freed stars stay registered: they keep taking part in the constellation.
+    if (block && !block->IsStar() && constelation) constelation->RemoveBlockActive(block);
     if (blockLeft > 0) return;
     Events::OnCompleteLevel.Invoke();
     blockLeft = 0;
     isGameStarting = true;
 }
 
+void GameManager::MoveBlockStar(Block* block) {
+    if (block) StartCoroutine(MoveStarRutine(block->gameObject(), block->posCell));
+}
+
 eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell) {
+    eng::Ref<Block> block = star ? star->GetComponent<Block>() : nullptr;
+    if (block) block->SetIsStarMoving(true);
     co_await eng::WaitForSeconds{timePreMoveStar};
     auto record = std::find_if(currentLevel.blockData.begin(), currentLevel.blockData.end(),
                                [&posCell](const BlockData& b) { return b.posCell == posCell; });
-    if (!star || record == currentLevel.blockData.end()) co_return;
-    const eng::Vec3 target{record->GetX(), record->GetY(), 0};
-    star->transform().SetParent(&transform(), true);
+    if (star && record != currentLevel.blockData.end()) {
+        const eng::Vec3 target{record->GetX(), record->GetY(), 0};
+        star->transform().SetParent(&transform(), true);
 
-    // Each frame the star closes the given fraction of what is left: an easing-out approach.
-    float elapsed = 0;
-    while (elapsed < timeMoveStar) {
-        elapsed += eng::Time::deltaTime();
-        if (!star) co_return;
-        eng::Transform& t = star->transform();
-        t.SetLocalPosition(
-            eng::Vec3::Lerp(t.localPosition(), target, eng::mathf::Clamp01(elapsed / timeMoveStar)));
-        co_await eng::NextFrame{};
+        // Each frame the star closes the given fraction of what is left: an easing-out approach.
+        float elapsed = 0;
+        while (elapsed < timeMoveStar && star) {
+            elapsed += eng::Time::deltaTime();
+            eng::Transform& t = star->transform();
+            t.SetLocalPosition(
+                eng::Vec3::Lerp(t.localPosition(), target, eng::mathf::Clamp01(elapsed / timeMoveStar)));
+            co_await eng::NextFrame{};
+        }
+        if (star) star->transform().SetLocalPosition(target);
     }
-    if (star) star->transform().SetLocalPosition(target);
+    if (!block) co_return;
+    block->SetIsStarMoving(false);
+    if (constelation) constelation->CheckDrawLine(block.get());
 }
 
 bool GameManager::CheckValidPlay() const {

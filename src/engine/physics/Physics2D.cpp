@@ -9,6 +9,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 namespace {
@@ -23,8 +24,11 @@ Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+/// Solid and on a layer of the mask (the object's layer now, even if no step has seen it yet).
 bool Selectable(const b2Fixture* f, int layerMask) {
-    return !f->IsSensor() && ((static_cast<unsigned>(layerMask) >> b2c::LayerOf(f)) & 1u) != 0;
+    if (f->IsSensor()) return false;
+    int layer = CollisionMatrix::Clamp(ColliderOf(f)->gameObject()->layer());
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
 }
 
 /// Every selectable fixture whose box meets a box.

@@ -90,7 +90,8 @@ inline std::vector<BallStart> MakeBalls(const Volley& v) {
     while (static_cast<int>(balls.size()) < v.count) {
         eng::Vec2 p{x(rng), y(rng)};
         bool clear = true;
-        for (eng::Vec2 d : {eng::Vec2{margin, margin}, {-margin, margin}, {margin, -margin}, {-margin, -margin}})
+        for (eng::Vec2 d :
+             {eng::Vec2{margin, margin}, {-margin, margin}, {margin, -margin}, {-margin, -margin}})
             clear = clear && !InsideBlock(v.board, p + d);
         if (!clear) continue;
         float a = angle(rng);
@@ -118,7 +119,7 @@ inline std::vector<Box> Walls() {
 
 /// Counts contact begins, so that the dispatch has somewhere to go.
 class ContactCounter : public eng::Component {
-public:
+  public:
     void OnCollisionEnter2D(const eng::Collision2D& /*collision*/) override { ++enters; }
     int enters = 0;
 };
@@ -172,12 +173,14 @@ struct LayerField {
         return field;
     }
     /// Gives the ball layer its collisions back (the matrix is shared by every world).
-    static void Restore() { eng::Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer, false); }
+    static void Restore() {
+        eng::Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer, false);
+    }
 };
 
 /// The same bodies on a bare Box2D world: no components, no transforms, no layer.
 class BareField {
-public:
+  public:
     explicit BareField(const Volley& v) : world_(b2Vec2(0, 0)) {
         b2FixtureDef solid;
         solid.friction = eng::PhysicsMaterial2D{}.friction;
@@ -194,7 +197,8 @@ public:
         for (const Box& w : Walls()) addBox(w);
         for (int r = 0; r < Field::kRows; ++r)
             for (int c = 0; c < Field::kColumns; ++c)
-                if (HasBlock(v.board, r, c)) addBox({{Field::BlockX(c), Field::BlockY(r)}, {Field::kBlockSize, Field::kBlockSize}});
+                if (HasBlock(v.board, r, c))
+                    addBox({{Field::BlockX(c), Field::BlockY(r)}, {Field::kBlockSize, Field::kBlockSize}});
         b2CircleShape circle;
         circle.m_radius = v.radius;
         b2FixtureDef ball;
@@ -225,14 +229,14 @@ public:
     }
     const std::vector<b2Body*>& balls() const { return balls_; }
 
-private:
+  private:
     b2World world_;
     std::vector<b2Body*> balls_;
 };
 
 /// Remembers which balls have been seen outside the field, each counted once.
 class LossCounter {
-public:
+  public:
     LossCounter(Board board, size_t balls) : board_(board), lost_(balls, false) {}
     void Check(size_t ball, eng::Vec2 position) {
         if (!lost_[ball] && IsLost(board_, position)) {
@@ -242,7 +246,7 @@ public:
     }
     int count() const { return count_; }
 
-private:
+  private:
     Board board_;
     std::vector<bool> lost_;
     int count_ = 0;

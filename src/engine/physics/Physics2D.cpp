@@ -14,14 +14,12 @@
 namespace eng {
 namespace {
 
+using b2c::ColliderOf;
 using b2c::FromB2;
 using b2c::ToB2;
 
-b2World& NativeWorld() { return *static_cast<b2World*>(PhysicsWorld::Get().native()); }
-
-// Box2D 2.4 hands out user data through non-const accessors only.
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+b2World& NativeWorld() {
+    return *static_cast<b2World*>(PhysicsWorld::Get().native());
 }
 
 /// Solid and on a layer of the mask (the object's layer now, even if no step has seen it yet).
@@ -33,7 +31,7 @@ bool Selectable(const b2Fixture* f, int layerMask) {
 
 /// Every selectable fixture whose box meets a box.
 class Candidates final : public b2QueryCallback {
-public:
+  public:
     explicit Candidates(int layerMask) : mask_(layerMask) {}
     bool ReportFixture(b2Fixture* f) override {
         if (Selectable(f, mask_)) found.push_back(f);
@@ -41,7 +39,7 @@ public:
     }
     std::vector<b2Fixture*> found;
 
-private:
+  private:
     int mask_;
 };
 
@@ -73,7 +71,7 @@ b2Vec2 ClosestPoint(const b2Fixture* f, int child, b2Vec2 p, b2Vec2& normal) {
 }
 
 class ClosestRay final : public b2RayCastCallback {
-public:
+  public:
     explicit ClosestRay(int layerMask) : mask_(layerMask) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Selectable(f, mask_)) return -1;
@@ -87,7 +85,7 @@ public:
     b2Vec2 hitPoint{}, hitNormal{};
     float hitFraction = 1;
 
-private:
+  private:
     int mask_;
 };
 

@@ -16,7 +16,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType() const { return bodyType_; }
     void SetBodyType(RigidbodyType2D type);
     Vec2 velocity() const;
@@ -51,7 +51,7 @@ public:
     /// Engine internal: the Box2D body (b2Body*), or null.
     void* nativeBody() const { return body_; }
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class ContactDispatcher;
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

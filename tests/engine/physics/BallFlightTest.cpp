@@ -51,7 +51,8 @@ TEST_F(BallFlight, NoBallPassesThroughAnythingAtFifteenUnitsPerSecond) {
         const int frames = static_cast<int>(20 / (kFrame * Field::kTimeScale));
         for (int f = 0; f < frames; ++f) {
             world.Frame(kFrame);
-            for (size_t i = 0; i < field.balls.size(); ++i) lost.Check(i, field.balls[i]->transform().position().xy());
+            for (size_t i = 0; i < field.balls.size(); ++i)
+                lost.Check(i, field.balls[i]->transform().position().xy());
         }
         sv::bench::LayerField::Restore();
         EXPECT_EQ(lost.count(), 0);

@@ -6,7 +6,7 @@ namespace {
 using eng::Vec2;
 
 class Layers : public PhysicsTest {
-protected:
+  protected:
     static constexpr int kA = 20, kB = 21;
     void TearDown() override {
         eng::Physics2D::IgnoreLayerCollision(kA, kB, false);

@@ -9,7 +9,7 @@ using eng::Physics2D;
 using eng::Vec2;
 
 class Queries : public PhysicsTest {
-protected:
+  protected:
     static constexpr int kOther = 22;
     void SetUp() override {
         Wall("box", {2, 0}, {1, 1});  // faces at x = 1.5 and 2.5, y = -0.5 and 0.5
@@ -44,7 +44,11 @@ TEST_F(Queries, CircleCastReportsPointNormalAndDistance) {
     for (const Case& c : {
              Case{{0, 0.2f}, {1, 0}, "box", {1.5f, 0.2f}, {-1, 0}, 1.4f},
              Case{{2, -2}, {0, 1}, "box", {2, -0.5f}, {0, -1}, 1.4f},
-             Case{{0.5f, -1.5f}, {1, 1}, "box", {1.5f, -0.5f}, {-std::sqrt(0.5f), -std::sqrt(0.5f)},
+             Case{{0.5f, -1.5f},
+                  {1, 1},
+                  "box",
+                  {1.5f, -0.5f},
+                  {-std::sqrt(0.5f), -std::sqrt(0.5f)},
                   (1 - corner) * std::sqrt(2.0f)},
              Case{{0, 0}, {0, 1}, "round", {0, 2.5f}, {0, -1}, 2.4f},
              Case{{0, 0}, {0, -1}, "far", {0, -2.9f}, {0, 1}, 2.8f},

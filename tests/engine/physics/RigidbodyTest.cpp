@@ -25,8 +25,9 @@ TEST_F(Rigidbody, AddForceMovesTheBodyAlongItsDirection) {
         float mass;
     };
     const float dt = world.clock().fixedDeltaTime;
-    for (const Case& c : {Case{eng::ForceMode2D::Force, {240, 120}, 2}, Case{eng::ForceMode2D::Force, {0, -90}, 0.5f},
-                          Case{eng::ForceMode2D::Impulse, {3, -4}, 2}}) {
+    for (const Case& c :
+         {Case{eng::ForceMode2D::Force, {240, 120}, 2}, Case{eng::ForceMode2D::Force, {0, -90}, 0.5f},
+          Case{eng::ForceMode2D::Impulse, {3, -4}, 2}}) {
         SCOPED_TRACE(c.push.x);
         world.Clear();
         eng::Rigidbody2D* rb = Puck(world, {1, 1}, c.mass);
@@ -139,6 +140,33 @@ TEST_F(Rigidbody, BodyAddedAfterItsColliderTakesItOver) {
     Frames(5);
     EXPECT_EQ(circle->attachedRigidbody(), nullptr);
     EXPECT_TRUE(circle->OverlapPoint(at));
+}
+
+// Every shape kind bounces a ball back from either side; lines of three points are solid both ways.
+TEST_F(Rigidbody, EveryShapeKindIsSolid) {
+    enum class Kind { Polygon, Edge, Polyline };
+    for (Kind kind : {Kind::Polygon, Kind::Edge, Kind::Polyline}) {
+        for (float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " from " << side);
+            world.Clear();
+            eng::GameObject* go = world.CreateGameObject("shape");
+            go->transform().SetPosition(Vec2{0, 0});
+            go->transform().SetLocalScale({2, 2, 1});  // scaled like any other collider
+            if (kind == Kind::Polygon) {
+                go->AddComponent<eng::PolygonCollider2D>()->SetPoints(
+                    {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.3f, 0.5f}, {-0.3f, 0.5f}});
+            } else if (kind == Kind::Edge) {
+                go->AddComponent<eng::EdgeCollider2D>()->SetPoints({{-1, 0}, {1, 0}});
+            } else {
+                go->AddComponent<eng::EdgeCollider2D>()->SetPoints({{-1, 0}, {0, 0.1f}, {1, 0}});
+            }
+            eng::Rigidbody2D* ball = Ball("ball", {0.1f, 3 * side}, {0, -6 * side});
+            ASSERT_TRUE(FramesUntil([&] { return ball->velocity().y * side > 0; }, 120));
+            EXPECT_LT(std::fabs(ball->position().y), 2.5f) << "at the scaled shape, not short of it";
+            Frames(30);
+            EXPECT_GT(ball->position().y * side, 1) << "went back the way it came";
+        }
+    }
 }
 
 }  // namespace

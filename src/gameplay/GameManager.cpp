@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
+#include "gameplay/GameOverCollider.h"
 
 namespace sv {
 namespace {
@@ -55,7 +56,14 @@ void GameManager::Start() {
         continueLimit = remote->Gameplay_continue_limit();
     }
     Events::OnNewLevel.Invoke();
+    if (gameOverTrigger) gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
     isGameStarting = true;
+}
+
+void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
+    blockGameover = block;
+    isGameOver = true;
+    Events::OnGameOver.Invoke();
 }
 
 void GameManager::Update() {

@@ -88,6 +88,8 @@ class GameManager : public Singleton<GameManager> {
     eng::Routine MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell);
     /// Starts the flight of a freed star block; its lines are drawn when it arrives.
     void MoveBlockStar(Block* block);
+    /// A block reached the bottom line: the game is over.
+    void GameOverTrigger_OnTriggerBlock(Block* block);
 
     /// The player may aim and shoot: no game over, no level being set up or wound up, board not
     /// busy, launcher ready.

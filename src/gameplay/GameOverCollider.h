@@ -1,15 +1,9 @@
 #pragma once
 // A horizontal trigger area that reports blocks reaching it: the bottom line (its first report ends
-// the game) and the warning zone above it (the HUD's danger warning).
-#include <vector>
-
+// the game) and the warning zone above it (the HUD's danger warning). A block destroyed or freed
+// inside the area reports its exit too, since switching its collider off ends its contacts.
 #include "engine/core/CallbackList.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
-
-namespace eng {
-class Collider2D;
-}
 
 namespace sv {
 
@@ -30,26 +24,11 @@ class GameOverCollider : public eng::Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    void FixedUpdate() override;
-    void LateUpdate() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
     void OnTriggerExit2D(eng::Collider2D* other) override;
 
   private:
-    void Enter(Block* block);
-    void Leave(Block* block);
-    /// A block deactivated (or freed, its collider off) while inside never sends an exit of its own:
-    /// report it here so the area never stays full.
-    void ReportBlocksGone();
-
-    struct Inside {
-        eng::Ref<Block> block;
-        eng::Ref<eng::Collider2D> collider;
-    };
-    std::vector<Inside>::iterator Find(Block* block);
-
     int blockEnters = 0;
-    std::vector<Inside> inside;
 };
 
 }  // namespace sv

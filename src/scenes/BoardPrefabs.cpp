@@ -16,6 +16,7 @@
 #include "gameplay/Block.h"
 #include "gameplay/BuffStar.h"
 #include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
 #include "scenes/BoardValues.h"
 
@@ -314,9 +315,8 @@ void AddStarParts(Block* block, eng::GameObject* root) {
 GameOverCollider* BuildTriggerArea(const char* name, eng::Transform* parent, float centreY, float height) {
     eng::GameObject* go = eng::CreateGameObject(name, parent);
     go->transform().SetPosition({0, centreY, 0});
-    // Blocks carry static colliders: the area needs a body of its own to meet them. It never moves.
-    auto* body = go->AddComponent<eng::Rigidbody2D>();
-    body->SetFreezeRotation(true);
+    // Blocks carry static colliders: a kinematic body of its own lets the area meet them.
+    go->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Kinematic);
     auto* area = go->AddComponent<eng::BoxCollider2D>();
     area->SetSize({2 * b::kWallX, height});
     area->SetTrigger(true);
@@ -427,6 +427,21 @@ PoolManager* BoardPrefabs::BuildPool(eng::Transform* parent) {
     auto* pool = eng::CreateGameObject("PoolManager", parent)->AddComponent<PoolManager>();
     pool->prefabsObjects = BlockTemplates();
     return pool;
+}
+
+BoardPrefabs::Playfield BoardPrefabs::BuildPlayfield(eng::Transform* parent, GameManager* gm) {
+    Playfield p;
+    p.pool = BuildPool(parent);
+    p.startLine = BuildStartLine(parent);
+    p.board = BuildBoard(parent, p.startLine);
+    p.bottomLine = BuildBottomLine(parent);
+    p.warningZone = BuildWarningZone(parent);
+    p.walls = BuildWalls(parent);
+    if (gm) {
+        gm->constelation = p.board;
+        gm->gameOverTrigger = p.bottomLine;
+    }
+    return p;
 }
 
 }  // namespace sv

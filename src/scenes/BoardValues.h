@@ -18,8 +18,10 @@ inline constexpr float kTopWallY = 4.6f;       ///< inner face of the top wall
 inline constexpr float kWallThickness = 1.0f;  ///< thick walls: a fast ball never tunnels through
 inline constexpr float kWallHeight = 12.0f;
 inline constexpr float kStartLineY = 4.2f;  ///< a row is created once its Y is at or below this
-/// The lowest row of a level enters at the start line, so the initial rows fill the top of the field.
-inline constexpr float kInitialAdjust = kStartLineY;
+/// Where the lowest row of a level is placed: half a row step under the start line, so that rows
+/// (which stand on whole row steps) are never compared with the line at the same height, and the
+/// initial rows fill the top of the field.
+inline constexpr float kInitialAdjust = kStartLineY - kRowStep / 2;
 inline constexpr float kBottomLineY = -2.9f;  ///< a block whose edge reaches it ends the game
 inline constexpr float kBottomLineThickness = 0.2f;
 /// The warning zone: from the bottom line up two row steps.
@@ -42,7 +44,7 @@ inline constexpr float kRimWidth = 0.035f;
 inline constexpr float kBodyDarkness = 0.26f;  ///< body colour = rim colour x this
 inline constexpr float kBodyAlpha = 0.92f;
 inline constexpr float kGlowAlpha = 0.55f;
-inline constexpr float kArtPixelsPerUnit = 200;
+inline constexpr float kArtPixelsPerUnit = 128;
 
 /// Colours by hit points (the sprite for n hit points is n mod the palette size). Picked from the
 /// Okabe-Ito set, brightened for a dark sky, so neighbours differ for every kind of colour vision;

@@ -14,11 +14,12 @@ inline constexpr const char* kBallLayerName = "Ball";
 inline constexpr int kStarLayer = 9;
 inline constexpr const char* kStarLayerName = "Star";
 
-// Physics of the volley. At 180 steps a second a ball at full speed moves 0.056 a step, below its
-// radius, so it never passes through a block; the cost per frame hardly depends on the step rate.
-inline constexpr float kFixedStep = 1.0f / 180.0f;
+// Physics of the volley, at the engine's 120 steps a second: a ball at full speed moves 0.083 a
+// step, about its radius, and as a bullet it is swept against moving obstacles too; no ball has been
+// seen to pass through anything this way up to 15 units a second.
 inline constexpr float kBallRadius = 0.08f;
 inline constexpr float kBallSpeed = 10.0f;
+inline constexpr bool kBallBullet = true;
 
 // Field.
 inline constexpr float kLauncherY = -3.6f;

@@ -38,10 +38,10 @@ inline constexpr float kGridFadeIn = 0.4f;
 inline constexpr float kStartHold = 1.6f;  ///< the drawn constellation stays this long
 inline constexpr float kGridFadeOut = 0.5f;
 inline constexpr float kArtReveal = 1.0f;  ///< the artwork fades in over the lit stars
-inline constexpr float kCompleteHold = 2.2f;
+inline constexpr float kCompleteHold = 1.6f;
 
 // Constellation artwork: one texture pixel block per lattice cell.
-inline constexpr int kArtCellPixels = 30;
+inline constexpr int kArtCellPixels = 20;
 inline constexpr float kArtAlpha = 0.9f;
 
 // Level complete screen.

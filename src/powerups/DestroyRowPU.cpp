@@ -1,0 +1,53 @@
+#include "powerups/DestroyRowPU.h"
+
+#include "audio/SoundManager.h"
+#include "engine/render/CameraShaker.h"
+#include "gameplay/Block.h"
+#include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
+
+namespace sv {
+namespace {
+
+Constelation* Board() {
+    auto* gm = GameManager::Instance();
+    return gm ? gm->constelation.get() : nullptr;
+}
+
+}  // namespace
+
+bool DestroyRowPU::CanActivate() const {
+    Constelation* board = Board();
+    Block* lowest = nullptr;
+    return board && board->GetIndexLowerRow(lowest) >= 0;
+}
+
+void DestroyRowPU::Activate() {
+    StartCoroutine(RemoveRowManualRutine(ROW_DESTROY, [this] { UpdateButtonAndCounterText(); }));
+}
+
+void DestroyRowPU::CustomActivate(int RowToDestroy, std::function<void()> onFinish) {
+    StartCoroutine(RemoveRowManualRutine(RowToDestroy, std::move(onFinish)));
+}
+
+eng::Routine DestroyRowPU::RemoveRowManualRutine(int countDestroy, std::function<void()> onFinish) {
+    for (int i = 0; i < countDestroy; ++i) co_await DestroyBlockDelay();
+    if (onFinish) onFinish();
+}
+
+eng::Routine DestroyRowPU::DestroyBlockDelay() {
+    Constelation* board = Board();
+    Block* lowest = nullptr;
+    int index = board ? board->GetIndexLowerRow(lowest) : -1;
+    if (index < 0 || !lowest) co_return;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PU_ACTIVE_DESTROY_ROW);
+    if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
+    co_await eng::WaitForSeconds{effectTime};
+    eng::Ref<Constelation> boardRef = Board();
+    if (!boardRef) co_return;
+    // The board owns the removal, so it ends even if this power-up's object is switched off.
+    eng::RoutineHandle removal = boardRef->StartCoroutine(boardRef->RemoveRowPowerUp(index, [] {}));
+    co_await eng::WaitWhile{[removal] { return removal.IsRunning(); }};
+}
+
+}  // namespace sv

@@ -1,0 +1,54 @@
+#include "powerups/PowerUpHandler.h"
+
+#include "audio/SoundManager.h"
+#include "data/GameSettingManager.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameManager.h"
+
+namespace sv {
+
+void PowerUpHandler::Awake() {
+    if (auto* settings = GameSettingManager::Instance(); settings && settings->DebugMode())
+        powerUpCountLeft = 99;
+    UpdateButtonAndCounterText();
+    OnAwake();
+}
+
+void PowerUpHandler::OnEnable() {
+    if (btnActive) btnActive->onClick.Add(this, &PowerUpHandler::OnPressButton);
+    OnEnabled();
+}
+
+void PowerUpHandler::OnDisable() {
+    if (btnActive) btnActive->onClick.Remove(this, &PowerUpHandler::OnPressButton);
+    OnDisabled();
+}
+
+void PowerUpHandler::OnPressButton() {
+    // The level controller's permission to play covers the volley in flight, a game over and a
+    // board busy with its rows; a scene without one (a panel on its own) never blocks.
+    if (auto* gm = GameManager::Instance(); gm && !gm->CheckValidPlay()) return;
+    if (powerUpCountLeft <= 0) return;
+    if (!CanActivate()) return;
+    --powerUpCountLeft;
+    if (btnActive) btnActive->interactable = false;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+    if (txtCountValue) txtCountValue->text = eng::Format("x{0}", powerUpCountLeft);
+    OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
+    Activate();
+}
+
+void PowerUpHandler::AddMoreUses(int value) {
+    powerUpCountLeft += value;
+    OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
+    UpdateButtonAndCounterText();
+}
+
+void PowerUpHandler::UpdateButtonAndCounterText() {
+    if (txtCountValue) txtCountValue->text = eng::Format("x{0}", powerUpCountLeft);
+    if (btnActive) btnActive->interactable = powerUpCountLeft > 0;
+}
+
+}  // namespace sv

@@ -30,7 +30,8 @@ struct Field {
     static constexpr float kWallThickness = 1.0f;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr float kTimeScale = 3.0f;
-    static constexpr int kBallLayer = 8;
+    /// The balls' layer here: one the game leaves alone, so that tests sharing the process do not mind.
+    static constexpr int kBallLayer = 31;
 
     static float BlockX(int column) { return static_cast<float>(column - kColumns / 2) * kPitch; }
     static float BlockY(int row) { return kTopRowY - static_cast<float>(row) * kPitch; }
@@ -134,7 +135,7 @@ struct LayerField {
         using namespace eng;
         LayerField field;
         world.clock().timeScale = Field::kTimeScale;
-        LayerMask::SetLayerName(Field::kBallLayer, "Ball");
+        LayerMask::SetLayerName(Field::kBallLayer, "StressBall");
         Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer);
         for (const Box& w : Walls()) {
             GameObject* go = world.CreateGameObject("Wall");
@@ -172,9 +173,10 @@ struct LayerField {
         }
         return field;
     }
-    /// Gives the ball layer its collisions back (the matrix is shared by every world).
+    /// Gives the ball layer back (names and the matrix are shared by every world).
     static void Restore() {
         eng::Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer, false);
+        eng::LayerMask::SetLayerName(Field::kBallLayer, "");
     }
 };
 

@@ -62,7 +62,6 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::Refresh() {
-    if (!gameObject()) return;  // not on an object yet
     if (PhysicsWorld* p = PhysicsWorld::Find(*gameObject()->world())) p->RebuildCollider(*this);
 }
 

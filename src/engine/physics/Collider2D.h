@@ -56,7 +56,6 @@ class Collider2D : public Component {
 
   private:
     friend class PhysicsWorld;
-    friend class ContactDispatcher;
     bool isTrigger_ = false;
     Vec2 offset_{};
     PhysicsMaterial2D material_{};

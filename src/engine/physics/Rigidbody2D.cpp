@@ -43,8 +43,10 @@ void Rigidbody2D::SetMass(float kg) {
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    if (freeze == freezeRotation_) return;
     freezeRotation_ = freeze;
-    if (body_) B(body_)->SetFixedRotation(freeze);
+    // Through the world: Box2D recomputes the mass from the shapes when rotation is frozen or freed.
+    if (body_) PhysicsWorld::Of(*gameObject()->world()).UpdateBody(*this);
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {

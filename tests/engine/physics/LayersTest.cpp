@@ -11,6 +11,8 @@ class Layers : public PhysicsTest {
     void TearDown() override {
         eng::Physics2D::IgnoreLayerCollision(kA, kB, false);
         eng::Physics2D::IgnoreLayerCollision(kA, kA, false);
+        eng::LayerMask::SetLayerName(kA, "");
+        eng::LayerMask::SetLayerName(kB, "");
     }
 };
 

@@ -31,6 +31,7 @@ TEST_F(Rigidbody, AddForceMovesTheBodyAlongItsDirection) {
         SCOPED_TRACE(c.push.x);
         world.Clear();
         eng::Rigidbody2D* rb = Puck(world, {1, 1}, c.mass);
+        rb->SetFreezeRotation(true);  // must not bring back a mass from the shape
         rb->AddForce(c.push, c.mode);
         Frames(10);
         Vec2 expected = c.push * ((c.mode == eng::ForceMode2D::Force ? dt : 1.0f) / c.mass);

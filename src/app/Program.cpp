@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/HudDump.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
@@ -23,6 +24,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 
 namespace sv {
@@ -125,6 +127,7 @@ int RunProgram(int argc, char** argv) {
         return false;
     });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
+    RegisterHudDump(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
         nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
@@ -133,6 +136,9 @@ int RunProgram(int argc, char** argv) {
 
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
+    if (!o.mode.empty())
+        GameplayScene::SetStartSelection(
+            StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
     world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
 
     std::string result;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/SkyBackground.h"
 
 namespace sv {
@@ -12,7 +13,7 @@ void RegisterScenes(eng::World& world) {
         cam->AddComponent<eng::Camera>()->orthographicSize = 5;
         SkyBackground::Create(nullptr, 7, 11);
     });
-    world.RegisterScene(kGameplayScene, [](eng::World& w) { w.CreateGameObject("Gameplay"); });
+    world.RegisterScene(kGameplayScene, &GameplayScene::Build);
 }
 
 }  // namespace sv

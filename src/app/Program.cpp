@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HudDump.h"
+#include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
@@ -139,7 +140,8 @@ int RunProgram(int argc, char** argv) {
     if (!o.mode.empty())
         GameplayScene::SetStartSelection(
             StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
-    world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
+    PrepareLevelRun(o, driver);
+    world.BuildNow(kGameplayScene);
 
     std::string result;
     int frame = 0;

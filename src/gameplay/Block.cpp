@@ -158,7 +158,7 @@ void Block::ExplosionDestroy(Ball* ball) {
 
 eng::Routine Block::DelayExplosionDestroy(int adjacentBlocks, float delayExplode) {
     co_await eng::WaitForSeconds{delayExplode};
-    (void)adjacentBlocks;
+    if (auto* gm = GameManager::Instance()) gm->DestroyBlockAdjacent(this, adjacentBlocks);
     DestroyBlock();
 }
 

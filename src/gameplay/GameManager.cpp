@@ -21,6 +21,7 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -332,14 +333,20 @@ void GameManager::SaveLevelResult() {
 }
 
 int GameManager::LevelScore() const {
-    return 0;
+    return uiManager ? uiManager->ScoreTotal() + uiManager->ScoreCurrent() : 0;
 }
 
 void GameManager::PreCompleteEvent() {
-    OnCompleteLevel();
+    if (!uiManager) {
+        OnCompleteLevel();
+        return;
+    }
+    uiManager->OnEndCompleteAnim.Add(this, &GameManager::OnCompleteLevel);
+    uiManager->ShowCompleteLevelAnim();
 }
 
 void GameManager::OnCompleteLevel() {
+    if (uiManager) uiManager->OnEndCompleteAnim.Remove(this, &GameManager::OnCompleteLevel);
     if (!isLevelCompleting) return;
     isLevelCompleting = false;
     if (constelation) {
@@ -386,6 +393,7 @@ void GameManager::OnCompleteLevelNormalMode() {
 void GameManager::ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave) {
     // The screen compares this play with the level's record from before it, so the record is
     // replaced only once the screen is open.
+    if (uiManager) uiManager->ShowLevelCompleteNormalMode();
     if (levelSave)
         if (GameSettingManager* settings = GameSettingManager::Instance()) settings->SetCurrentSaveLevel(levelSave);
     EndRunIfDone();

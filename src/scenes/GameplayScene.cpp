@@ -19,9 +19,11 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
+#include "gameplay/StarGridController.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/SkyBackground.h"
+#include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
 #include "ui/txtDamage.h"
 
@@ -95,6 +97,7 @@ void GameplayScene::Build(eng::World& w) {
     game->constelation = board;
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
 }
 
 }  // namespace sv

@@ -80,9 +80,8 @@ inline constexpr eng::Color kNextColor = eng::Color::Hex(0x2FB88A);
 inline constexpr float kButtonLabelSize = 54;
 inline constexpr float kStarPop = 0.35f;      ///< seconds of one star's "lvlUP" pop
 
-// HUD star bar (the Normal HUD places it; its size here).
-inline constexpr eng::Vec2 kStarBarSize{560, 26};
-inline constexpr float kStarBarStarSize = 64;
+// HUD star bar (the Normal HUD places and sizes it).
+inline constexpr float kStarBarStarSize = 56;
 inline constexpr eng::Color kStarBarBack = eng::Color::Hex(0x1C1A4A, 0.9f);
 inline constexpr eng::Color kStarBarFill = eng::Color::Hex(0xFFC94A);
 

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
+#include "powerups/PowerUpManager.h"
 
 namespace sv {
 namespace {
@@ -78,6 +79,7 @@ void Constelation::FinishPushDownTween() {
 }
 
 void Constelation::PushDownCells(int rowCreated) {
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) inventory->ResetPowerUp(PowerUpType::SuperBall);
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();
     eng::Vec3 p0 = transform().position();
@@ -181,6 +183,11 @@ eng::Routine Constelation::RemoveRowPowerUp(int indexLowerRow, std::function<voi
 }
 
 void Constelation::ContinueTurn(std::function<void()> onFinish) {
+    // The row power-up clears the rows, with its effect, sound and shake, when the scene has one.
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) {
+        inventory->RemoveRow(rowsDestroyContinue, std::move(onFinish));
+        return;
+    }
     StartCoroutine(RemoveLowerRows(rowsDestroyContinue, std::move(onFinish)));
 }
 

@@ -27,6 +27,7 @@
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
+#include "powerups/PowerUpManager.h"
 
 namespace sv {
 namespace {
@@ -52,7 +53,8 @@ void BallLauncher::Awake() {
     for (int i = 0; i < count; ++i) CreateBall();
     if (tutoHandler) tutoHandler->gameObject()->SetActive(false);
     ArmTutorial();
-    if (cancelShotHandler) cancelShotHandler->OnCancelShot.Add(this, &BallLauncher::CancelShotHandler_OnCancelShot);
+    if (cancelShotHandler)
+        cancelShotHandler->OnCancelShot.Add(this, &BallLauncher::CancelShotHandler_OnCancelShot);
 }
 
 void BallLauncher::OnEnable() {
@@ -71,7 +73,8 @@ void BallLauncher::OnEnable() {
     if (dragController_Outsite) {
         dragController_Outsite->onPointerDown.Add(this, &BallLauncher::DragController_Outsite_onPointerDown);
         dragController_Outsite->onPointerUp.Add(this, &BallLauncher::DragController_Outsite_onPointerUp);
-        dragController_Outsite->onPointerEnter.Add(this, &BallLauncher::DragController_Outsite_onPointerEnter);
+        dragController_Outsite->onPointerEnter.Add(this,
+                                                   &BallLauncher::DragController_Outsite_onPointerEnter);
     }
 }
 
@@ -168,13 +171,22 @@ void BallLauncher::RemoveBallsPowerUp(int count) {
     if (txtBallCounts) txtBallCounts->color = eng::Color::White().WithAlpha(txtBallCounts->color.a);
 }
 
+bool BallLauncher::ReplaceBall(const Ball* current, Ball* ball) {
+    auto it =
+        std::find_if(balls.begin(), balls.end(), [current](const eng::Ref<Ball>& b) { return b == current; });
+    if (!current || !ball || it == balls.end()) return false;
+    *it = ball;
+    return true;
+}
+
 void BallLauncher::UpdateBallCounter() {
     if (txtBallCounts) txtBallCounts->text = eng::Format("X {0}", balls.size());
     RunStats::Current().balls = static_cast<int>(balls.size());
 }
 
 bool BallLauncher::HasBall(const Ball* ball) const {
-    return std::any_of(balls.begin(), balls.end(), [ball](const eng::Ref<Ball>& b) { return b.get() == ball; });
+    return std::any_of(balls.begin(), balls.end(),
+                       [ball](const eng::Ref<Ball>& b) { return b.get() == ball; });
 }
 
 bool BallLauncher::AllBallsIn() const {
@@ -271,7 +283,8 @@ void BallLauncher::ResetLaunch(float timeBallreturn, std::function<void()> OnLau
     Events::TurnEnd.Invoke();
 }
 
-eng::Routine BallLauncher::ReturnBallsInLauncher(float returnBallTime, std::function<void()> onLauncherResetPos) {
+eng::Routine BallLauncher::ReturnBallsInLauncher(float returnBallTime,
+                                                 std::function<void()> onLauncherResetPos) {
     isGathering = true;
     StopCoroutine(rutineLaunchBalls);
     CancelInvoke();
@@ -316,7 +329,11 @@ void BallLauncher::DisplayBall(bool onlyFirst) {
 }
 
 void BallLauncher::ShowInFlightPanel(bool show) {
-    // The power-up inventory swaps this panel with its own; until it exists the launcher shows it.
+    // The power-up inventory swaps this panel with its own; without one the launcher shows it.
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) {
+        inventory->ShowPanel(show);
+        return;
+    }
     if (panelReturnBalls) panelReturnBalls->SetEnabled(show);
 }
 

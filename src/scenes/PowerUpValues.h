@@ -7,12 +7,13 @@
 
 namespace sv::powerup {
 
-// Canvases, back to front among the game's screen-space canvases.
-inline constexpr int kOrderPanels = 10;
+// Canvases, back to front among the game's screen-space canvases: the panel with the launcher's
+// in-flight panel (20), under the cancel area shown while aiming (30); the popup over everything.
+inline constexpr int kOrderPanel = 20;
 inline constexpr int kOrderClaimPopup = 60;
 
-// The panel strip under the field: below the floor on every screen shape the camera table allows.
-inline constexpr float kPanelCentreY = 165;
+// The panel strip under the field: below the floor (335 on a 9:16 screen) and the ball counter.
+inline constexpr float kPanelCentreY = 150;
 inline constexpr float kButtonSize = 190;
 /// Centres of the four buttons: SuperBall, RowDestroy, ObstacleDestroy, AddBalls.
 inline constexpr std::array<float, 4> kButtonX{195, 425, 655, 885};
@@ -27,13 +28,14 @@ inline constexpr float kButtonRim = 6;
 inline constexpr eng::Color kCountBadgeColor = eng::Color::Hex(0x120E33, 0.95f);
 inline constexpr eng::Color kCountTextColor = eng::Color::Hex(0xFFE08A);
 
-// The in-flight panel: the recall button in the middle of the strip.
-inline constexpr eng::Vec2 kRecallSize{380, 130};
-inline constexpr float kRecallFontSize = 56;
-inline constexpr eng::Color kRecallColor = eng::Color::Hex(0x3B2F85, 0.95f);
-
 // The power-ups' effects.
 inline constexpr int kSuperBallExplosionCount = 1;
+/// Where the super ball waits, out of sight, between its volleys (world units).
+inline constexpr eng::Vec3 kRocketParking{0, -20, 0};
+inline constexpr float kRocketSpriteSize = 0.3f;  ///< world units, nose to tail
+inline constexpr eng::Color kRocketColor = eng::Color::Hex(0xFFB347);
+inline constexpr eng::Color kRocketTrail = eng::Color::Hex(0xFF7A2E, 0.9f);
+inline constexpr int kIconPixels = 128;
 inline constexpr float kRowEffectTime = 0.4f;  ///< seconds the row effect plays before the row goes
 inline constexpr float kBallsEffectTime = 0.35f;
 /// Camera shakes: strength, noise cycles per second, fade-in and fade-out seconds.

@@ -95,7 +95,7 @@ inline constexpr float kCompleteFlight = 1.4f;
 inline constexpr float kCompleteStagger = 0.16f;
 inline constexpr float kCompleteFromY = -1.6f, kCompleteToY = 3.6f, kCompleteRowStep = 0.55f;
 inline constexpr float kBannerY = 0.6f, kBannerSize = 0.55f;
-inline constexpr float kShipTrailSeconds = 0.35f, kShipTrailWidth = 0.13f;
+inline constexpr float kShipTrailSeconds = 0.22f, kShipTrailWidth = 0.13f;
 
 // Floating damage texts.
 inline constexpr int kOrderDamageText = 20;

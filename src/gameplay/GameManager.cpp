@@ -22,6 +22,7 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "powerups/PowerUpClaimHandler.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -389,10 +390,22 @@ void GameManager::OnCompleteLevelEndless() {
 void GameManager::OnEndCompleteLevel() {
     EndRunIfDone();
     if (!RunStats::Current().result.empty()) return;
+    // A drawn reward is claimed before the next level starts.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (claim && claim->ShowPopupClaim()) {
+        claim->OnCloseTrigger.Add(this, [] { Events::OnNewLevel.Invoke(); });
+        return;
+    }
     Events::OnNewLevel.Invoke();
 }
 
 void GameManager::OnCompleteLevelNormalMode() {
+    // The level's reward, at its first completion, is claimed before the level complete screen opens.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (isNewLevelCompleted && claim && claim->ShowPopupClaimLevelReward()) {
+        claim->OnCloseTrigger.Add(this, [this] { ShowCompleteLevelMenu(levelSaved); });
+        return;
+    }
     ShowCompleteLevelMenu(levelSaved);
 }
 

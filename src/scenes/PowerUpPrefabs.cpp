@@ -436,7 +436,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
 }
 
 Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& launcher) {
-    Ball* rocket = eng::Instantiate(launcher.ballPrefabs, parent);
+    Ball* rocket = eng::Instantiate(launcher.ballPrefabs, nullptr);
     if (!rocket) return nullptr;
     rocket->gameObject()->SetName("RocketBall");
     rocket->transform().SetPosition(p::kRocketParking);
@@ -447,7 +447,6 @@ Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& laun
     }
     rocket->trailColorDefault = eng::Gradient::TwoColors(p::kRocketTrail, p::kRocketTrail.WithAlpha(0));
     rocket->launcher = &launcher;
-    launcher.ResetBallState(rocket);
     rocket->gameObject()->SetActive(false);
     return rocket;
 }

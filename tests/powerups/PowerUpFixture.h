@@ -33,7 +33,7 @@
 namespace powerup_test {
 
 class PowerUpTest : public ::testing::Test {
-  protected:
+  public:
     PowerUpTest() {
         eng::Screen::SetSize(540, 960);
         eng::Input::Reset();

@@ -436,7 +436,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
 }
 
 Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& launcher) {
-    Ball* rocket = eng::Instantiate(launcher.ballPrefabs, nullptr);
+    Ball* rocket = eng::Instantiate(launcher.ballPrefabs, parent);
     if (!rocket) return nullptr;
     rocket->gameObject()->SetName("RocketBall");
     rocket->transform().SetPosition(p::kRocketParking);

@@ -546,8 +546,9 @@ txtDamage* HudPrefabs::BuildDamageText(eng::Transform* parent) {
     anim->AddClip(std::move(buff));
     anim->AddTriggerTransition(txtDamage::ANIM_TG_DAMAGE, "Damage");
     anim->AddTriggerTransition(txtDamage::ANIM_TG_BUFF, "Buff");
-    // Made last, so that it finds its label and animator when it wakes.
     auto* text3d = root->AddComponent<txtDamage>();
+    text3d->txt_damage = label;
+    text3d->txtanim = anim;
     const eng::Ref<txtDamage> self = text3d;
     anim->SetEventHandler("ResetTxt", [self] {
         if (txtDamage* t = self.get()) t->ResetTxt();

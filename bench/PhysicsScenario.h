@@ -1,8 +1,10 @@
 #pragma once
-// The stress field shared by the physics benchmarks and tests: a full board of 195 blocks (13 x 15,
-// 0.455 apart, 0.42 wide) inside thick box walls, and balls of radius 0.08 flying below the board.
-// It is built either through the engine's physics layer or straight on Box2D with the same bodies,
-// so that the two can be timed side by side.
+// The stress field shared by the physics benchmarks and tests: blocks 0.42 wide on the 13 x 15 grid
+// (0.455 apart) inside thick box walls, and balls of radius 0.08. The full board (195 blocks, balls
+// below it) is the heaviest board of play; the lanes board (every other row and column) lets the
+// balls fly among the blocks and hit their corners, where a fast ball would tunnel. It is built
+// either through the engine's physics layer or straight on Box2D with the same bodies, so that the
+// two can be timed side by side.
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -28,20 +30,19 @@ struct Field {
     static constexpr float kWallThickness = 1.0f;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr float kTimeScale = 3.0f;
-    static constexpr int kBallLayer = 8;
+    /// The balls' layer here: one the game leaves alone, so that tests sharing the process do not mind.
+    static constexpr int kBallLayer = 31;
 
     static float BlockX(int column) { return static_cast<float>(column - kColumns / 2) * kPitch; }
     static float BlockY(int row) { return kTopRowY - static_cast<float>(row) * kPitch; }
     static float BoardBottom() { return BlockY(kRows - 1) - kBlockSize / 2; }
-    /// A ball centre beyond a wall, the floor or into the board has passed through something.
-    static bool IsLost(eng::Vec2 p) {
-        return !(p.x > -kWallX && p.x < kWallX && p.y > kFloorY && p.y < BoardBottom());
-    }
     /// Physics steps in one frame at the stress time scale.
     static int StepsPerFrame(float fixedStep) {
         return static_cast<int>(std::lround(kFrameSeconds * kTimeScale / fixedStep));
     }
 };
+
+enum class Board { Full, Lanes };
 
 struct Volley {
     int count = 300;
@@ -49,24 +50,53 @@ struct Volley {
     float radius = 0.08f;
     bool bullet = true;
     unsigned seed = 7;
+    Board board = Board::Full;
 };
+
+inline bool HasBlock(Board board, int row, int column) {
+    return board == Board::Full || (row % 2 == 0 && column % 2 == 0);
+}
+
+/// The cell whose block holds a point, or false.
+inline bool InsideBlock(Board board, eng::Vec2 p) {
+    int column = static_cast<int>(std::lround(p.x / Field::kPitch)) + Field::kColumns / 2;
+    int row = static_cast<int>(std::lround((Field::kTopRowY - p.y) / Field::kPitch));
+    if (row < 0 || row >= Field::kRows || column < 0 || column >= Field::kColumns) return false;
+    if (!HasBlock(board, row, column)) return false;
+    const float h = Field::kBlockSize / 2;
+    return std::fabs(p.x - Field::BlockX(column)) < h && std::fabs(p.y - Field::BlockY(row)) < h;
+}
+
+/// A ball centre beyond a wall, the top or the floor, or inside a block, has passed through it.
+inline bool IsLost(Board board, eng::Vec2 p) {
+    bool inField = p.x > -Field::kWallX && p.x < Field::kWallX && p.y > Field::kFloorY && p.y < Field::kTopY;
+    return !inField || InsideBlock(board, p);
+}
 
 struct BallStart {
     eng::Vec2 position;
     eng::Vec2 velocity;
 };
 
-/// Random places below the board and random directions, the same for a given seed.
+/// Random free places (below a full board, anywhere clear of the lanes board's blocks) and random
+/// directions, the same for a given seed.
 inline std::vector<BallStart> MakeBalls(const Volley& v) {
     std::mt19937 rng(v.seed);
     const float margin = v.radius + 0.02f;
+    const float top = v.board == Board::Full ? Field::BoardBottom() : Field::kTopY;
     std::uniform_real_distribution<float> x(-Field::kWallX + margin, Field::kWallX - margin);
-    std::uniform_real_distribution<float> y(Field::kFloorY + margin, Field::BoardBottom() - margin);
+    std::uniform_real_distribution<float> y(Field::kFloorY + margin, top - margin);
     std::uniform_real_distribution<float> angle(0, 2 * eng::kPi);
     std::vector<BallStart> balls;
-    for (int i = 0; i < v.count; ++i) {
+    while (static_cast<int>(balls.size()) < v.count) {
+        eng::Vec2 p{x(rng), y(rng)};
+        bool clear = true;
+        for (eng::Vec2 d :
+             {eng::Vec2{margin, margin}, {-margin, margin}, {margin, -margin}, {-margin, -margin}})
+            clear = clear && !InsideBlock(v.board, p + d);
+        if (!clear) continue;
         float a = angle(rng);
-        balls.push_back({{x(rng), y(rng)}, {v.speed * std::cos(a), v.speed * std::sin(a)}});
+        balls.push_back({p, {v.speed * std::cos(a), v.speed * std::sin(a)}});
     }
     return balls;
 }
@@ -90,7 +120,7 @@ inline std::vector<Box> Walls() {
 
 /// Counts contact begins, so that the dispatch has somewhere to go.
 class ContactCounter : public eng::Component {
-public:
+  public:
     void OnCollisionEnter2D(const eng::Collision2D& /*collision*/) override { ++enters; }
     int enters = 0;
 };
@@ -105,7 +135,7 @@ struct LayerField {
         using namespace eng;
         LayerField field;
         world.clock().timeScale = Field::kTimeScale;
-        LayerMask::SetLayerName(Field::kBallLayer, "Ball");
+        LayerMask::SetLayerName(Field::kBallLayer, "StressBall");
         Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer);
         for (const Box& w : Walls()) {
             GameObject* go = world.CreateGameObject("Wall");
@@ -117,6 +147,7 @@ struct LayerField {
             GameObject* row = world.CreateGameObject("Row", board);
             row->transform().SetLocalPosition({0, Field::BlockY(r)});
             for (int c = 0; c < Field::kColumns; ++c) {
+                if (!HasBlock(v.board, r, c)) continue;
                 GameObject* block = world.CreateGameObject("Block", row);
                 block->SetTag("Block");
                 block->transform().SetLocalPosition({Field::BlockX(c), 0});
@@ -142,13 +173,16 @@ struct LayerField {
         }
         return field;
     }
-    /// Gives the ball layer its collisions back (the matrix is shared by every world).
-    static void Restore() { eng::Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer, false); }
+    /// Gives the ball layer back (names and the matrix are shared by every world).
+    static void Restore() {
+        eng::Physics2D::IgnoreLayerCollision(Field::kBallLayer, Field::kBallLayer, false);
+        eng::LayerMask::SetLayerName(Field::kBallLayer, "");
+    }
 };
 
 /// The same bodies on a bare Box2D world: no components, no transforms, no layer.
 class BareField {
-public:
+  public:
     explicit BareField(const Volley& v) : world_(b2Vec2(0, 0)) {
         b2FixtureDef solid;
         solid.friction = eng::PhysicsMaterial2D{}.friction;
@@ -165,7 +199,8 @@ public:
         for (const Box& w : Walls()) addBox(w);
         for (int r = 0; r < Field::kRows; ++r)
             for (int c = 0; c < Field::kColumns; ++c)
-                addBox({{Field::BlockX(c), Field::BlockY(r)}, {Field::kBlockSize, Field::kBlockSize}});
+                if (HasBlock(v.board, r, c))
+                    addBox({{Field::BlockX(c), Field::BlockY(r)}, {Field::kBlockSize, Field::kBlockSize}});
         b2CircleShape circle;
         circle.m_radius = v.radius;
         b2FixtureDef ball;
@@ -196,24 +231,25 @@ public:
     }
     const std::vector<b2Body*>& balls() const { return balls_; }
 
-private:
+  private:
     b2World world_;
     std::vector<b2Body*> balls_;
 };
 
 /// Remembers which balls have been seen outside the field, each counted once.
 class LossCounter {
-public:
-    explicit LossCounter(size_t balls) : lost_(balls, false) {}
+  public:
+    LossCounter(Board board, size_t balls) : board_(board), lost_(balls, false) {}
     void Check(size_t ball, eng::Vec2 position) {
-        if (!lost_[ball] && Field::IsLost(position)) {
+        if (!lost_[ball] && IsLost(board_, position)) {
             lost_[ball] = true;
             ++count_;
         }
     }
     int count() const { return count_; }
 
-private:
+  private:
+    Board board_;
     std::vector<bool> lost_;
     int count_ = 0;
 };

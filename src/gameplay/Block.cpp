@@ -156,9 +156,8 @@ void Block::ExplosionDestroy(Ball* ball) {
     StartCoroutine(DelayExplosionDestroy(ball->ExplosionCount(), ball->ExplodeDelayRocket()));
 }
 
-eng::Routine Block::DelayExplosionDestroy(int adjacentBlocks, float delayExplode) {
+eng::Routine Block::DelayExplosionDestroy([[maybe_unused]] int adjacentBlocks, float delayExplode) {
     co_await eng::WaitForSeconds{delayExplode};
-    (void)adjacentBlocks;
     DestroyBlock();
 }
 

@@ -238,7 +238,7 @@ void Constelation::CrearLinea(Block* blockA, Block* blockB) {
         line = eng::Instantiate(lineStarPrefab, gm ? &gm->transform() : nullptr);
         if (!line) {
             if (!lineTemplateReported)
-                eng::LogError("Constelation: no hay plantilla de linea; las lineas no se dibujan");
+                eng::LogWarning("Constelation: no hay plantilla de linea; las lineas no se dibujan");
             lineTemplateReported = true;
             return;
         }

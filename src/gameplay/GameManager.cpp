@@ -56,7 +56,8 @@ void GameManager::Start() {
         continueLimit = remote->Gameplay_continue_limit();
     }
     Events::OnNewLevel.Invoke();
-    if (gameOverTrigger) gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
+    if (gameOverTrigger)
+        gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
     isGameStarting = true;
 }
 
@@ -70,6 +71,7 @@ void GameManager::Update() {
     // Development keys, only in a --debug run.
     if (!eng::Application::isDebug()) return;
     if (eng::Input::GetKeyDown(eng::KeyCode::Space)) LoadAllConstelationData();
+    if (eng::Input::GetKeyDown(eng::KeyCode::A) && constelation) constelation->PushDownCells(1);
 }
 
 void GameManager::LoadAllConstelationData() {
@@ -264,8 +266,8 @@ eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::st
 
 bool GameManager::CheckValidPlay() const {
     if (isGameOver || isGameStarting) return false;
-    // The board must not be pushing in rows and the launcher must be ready; without a launcher in
-    // the scene nobody can shoot.
+    if (constelation && constelation->InInitialRows()) return false;
+    // The launcher must be ready; without a launcher in the scene nobody can shoot.
     return false;
 }
 

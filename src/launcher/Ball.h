@@ -31,6 +31,9 @@ class Ball : public eng::Component {
     bool isInWormHole = false;
     eng::Gradient trailColorDefault;
     eng::Gradient trailColorBuff;
+    /// Seconds: after the super ball's explosion, until the next ball may leave; also the delay of
+    /// a block's explosion.
+    float explodeDelayRocket = 0.5f;
     /// Objects shown while the ball is buffed.
     std::vector<eng::Ref<eng::GameObject>> buffParticle;
 
@@ -38,7 +41,7 @@ class Ball : public eng::Component {
     bool IsBuff() const { return isBuff_; }
     bool IsSuperBall() const { return isSuperBall_; }
     int ExplosionCount() const { return explosionCount_; }
-    float ExplodeDelayRocket() const { return explodeDelayRocket_; }
+    float ExplodeDelayRocket() const { return explodeDelayRocket; }
     const eng::Gradient& TrailColorDefault() const { return trailColorDefault; }
     const eng::Gradient& TrailColorBuff() const { return trailColorBuff; }
 
@@ -60,7 +63,6 @@ class Ball : public eng::Component {
     bool isBuff_ = false;
     bool isSuperBall_ = false;
     int explosionCount_ = 0;
-    float explodeDelayRocket_ = 0.5f;
     eng::Ref<eng::SpriteRenderer> sprite_;
     eng::Ref<eng::Rigidbody2D> rb2D_;
     eng::Ref<eng::Collider2D> ballCollider_;

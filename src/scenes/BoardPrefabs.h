@@ -19,10 +19,24 @@ namespace sv {
 
 class Block;
 class Constelation;
+class GameManager;
 class GameOverCollider;
 
 class BoardPrefabs {
   public:
+    /// The board's part of the gameplay scene.
+    struct Playfield {
+        PoolManager* pool = nullptr;
+        eng::GameObject* startLine = nullptr;
+        Constelation* board = nullptr;
+        GameOverCollider* bottomLine = nullptr;
+        GameOverCollider* warningZone = nullptr;
+        eng::GameObject* walls = nullptr;
+    };
+    /// Builds the pool, the start line, the board, the bottom line, the warning zone and the walls,
+    /// and hands the board and the bottom line to the level controller.
+    static Playfield BuildPlayfield(eng::Transform* parent, GameManager* gm);
+
     /// The kind's configuration: its sprites by hit points (one per palette colour) and its CellType.
     /// Drawn once and shared by every block of the kind.
     static std::shared_ptr<const Block_SO> BlockKind(CellType kind);

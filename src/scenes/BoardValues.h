@@ -8,6 +8,9 @@
 
 namespace sv::board {
 
+/// The board's configuration asset (LevelData).
+inline constexpr const char* kLevelDataConfig = "config/levelData";
+
 // Grid. Columns are (column - 6) x 0.455 from the centre; the board steps down one row per turn.
 inline constexpr float kColumnStep = 0.455f;
 inline constexpr float kRowStep = 0.45f;
@@ -44,7 +47,7 @@ inline constexpr float kRimWidth = 0.035f;
 inline constexpr float kBodyDarkness = 0.26f;  ///< body colour = rim colour x this
 inline constexpr float kBodyAlpha = 0.92f;
 inline constexpr float kGlowAlpha = 0.55f;
-inline constexpr float kArtPixelsPerUnit = 200;
+inline constexpr float kArtPixelsPerUnit = 128;
 
 /// Colours by hit points (the sprite for n hit points is n mod the palette size). Picked from the
 /// Okabe-Ito set, brightened for a dark sky, so neighbours differ for every kind of colour vision;
@@ -63,6 +66,8 @@ inline constexpr float kFreedStarGlowDiameter = 1.1f;
 inline constexpr float kBubbleDiameter = 0.85f;
 inline constexpr float kBubbleStroke = 0.04f;
 inline constexpr eng::Color kBubbleColor = eng::Color::Hex(0xBFD4FF, 0.55f);
+inline constexpr float kAimPulsePeriod = 0.8f;  ///< seconds of one swell of an aimed-at star
+inline constexpr float kAimPulseScale = 1.18f;
 inline constexpr float kStarColliderRadius = 0.3f;
 /// The bonus star's area sits well inside the star's solid collider, so a ball bouncing off a star
 /// block never reaches it; once the star is freed, balls pass through it.

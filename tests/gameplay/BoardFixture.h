@@ -84,15 +84,13 @@ class BoardFixture {
             settings->SetLevel(level);
 
             eng::GameObject* scene = w.CreateGameObject("Gameplay");
-            pool = sv::BoardPrefabs::BuildPool(&scene->transform());
-            startLine = sv::BoardPrefabs::BuildStartLine(&scene->transform());
-            board = sv::BoardPrefabs::BuildBoard(&scene->transform(), startLine);
-            bottomLine = sv::BoardPrefabs::BuildBottomLine(&scene->transform());
-            warningZone = sv::BoardPrefabs::BuildWarningZone(&scene->transform());
-            sv::BoardPrefabs::BuildWalls(&scene->transform());
             gm = w.CreateGameObject("GameManager", scene)->AddComponent<sv::GameManager>();
-            gm->constelation = board;
-            gm->gameOverTrigger = bottomLine;
+            sv::BoardPrefabs::Playfield field = sv::BoardPrefabs::BuildPlayfield(&scene->transform(), gm);
+            pool = field.pool;
+            startLine = field.startLine;
+            board = field.board;
+            bottomLine = field.bottomLine;
+            warningZone = field.warningZone;
             if (prepare) prepare(*this);
         });
         world.BuildNow("Gameplay");
@@ -131,7 +129,9 @@ class BoardFixture {
         auto* rb = go->AddComponent<eng::Rigidbody2D>();
         rb->SetFreezeRotation(true);
         rb->SetVelocity(velocity);
-        go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.08f);
+        auto* collider = go->AddComponent<eng::CircleCollider2D>();
+        collider->SetRadius(0.08f);
+        collider->SetMaterial({0, 1});
         go->AddComponent<eng::SpriteRenderer>();
         return go->AddComponent<sv::Ball>();
     }

@@ -5,14 +5,14 @@ namespace eng {
 
 /// A rectangle centred on the offset, in the object's local space.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 s);
 
-protected:
+  protected:
     void BuildWorldShape(WorldShape& out) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

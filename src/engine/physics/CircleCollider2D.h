@@ -5,14 +5,14 @@ namespace eng {
 
 /// A circle; the larger of the transform's x and y scales scales its radius.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
 
-protected:
+  protected:
     void BuildWorldShape(WorldShape& out) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

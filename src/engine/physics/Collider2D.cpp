@@ -34,9 +34,13 @@ void Collider2D::SetMaterial(PhysicsMaterial2D material) {
         }
 }
 
-Rigidbody2D* Collider2D::FindRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::FindRigidbody() const {
+    return gameObject()->GetComponentInParent<Rigidbody2D>();
+}
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return fixture_ ? body_ : FindRigidbody(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return fixture_ ? body_ : FindRigidbody();
+}
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return fixture_ && b2c::Fixture(fixture_)->TestPoint(b2c::ToB2(worldPoint));
@@ -46,7 +50,8 @@ Rect Collider2D::bounds() const {
     WorldShape shape;
     BuildWorldShape(shape);
     if (shape.kind == WorldShape::Kind::Circle)
-        return {shape.center.x - shape.radius, shape.center.y - shape.radius, 2 * shape.radius, 2 * shape.radius};
+        return {shape.center.x - shape.radius, shape.center.y - shape.radius, 2 * shape.radius,
+                2 * shape.radius};
     if (shape.points.empty()) return {};
     Vec2 lo = shape.points[0], hi = shape.points[0];
     for (Vec2 p : shape.points) {
@@ -57,16 +62,19 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::Refresh() {
-    if (!gameObject()) return;  // not on an object yet
     if (PhysicsWorld* p = PhysicsWorld::Find(*gameObject()->world())) p->RebuildCollider(*this);
 }
 
-void Collider2D::OnEnable() { PhysicsWorld::Of(*gameObject()->world()).AttachCollider(*this); }
+void Collider2D::OnEnable() {
+    PhysicsWorld::Of(*gameObject()->world()).AttachCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (PhysicsWorld* p = PhysicsWorld::Find(*gameObject()->world())) p->DetachCollider(*this);
 }
 
-void Collider2D::OnDestroy() { OnDisable(); }
+void Collider2D::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the shapes that take part in the physics. A collider on an object with a Rigidbody2D, or
-// below one, is part of that body; any other collider is static and follows its transform (moved,
-// rotated or scaled between steps). Disabling the component or deactivating its object takes it out
-// of the simulation (touching colliders get their exit); enabling brings it back.
+// below one, is part of that body (placed on it as it stood when enabled; its scale is followed);
+// any other collider is static and follows its transform (moved, rotated or scaled between steps).
+// Disabling the component or deactivating its object takes it out of the simulation (touching
+// colliders get their exit at once); enabling brings it back.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,7 +19,7 @@ struct PhysicsMaterial2D {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
     /// Offset of the shape in the object's local space.
@@ -40,7 +41,7 @@ public:
     /// Engine internal: the Box2D fixture (b2Fixture*), or null while out of the simulation.
     void* nativeFixture() const { return fixture_; }
 
-protected:
+  protected:
     /// The shape in world space, after offset, rotation and scale.
     struct WorldShape {
         enum class Kind { Circle, Polygon, Chain };
@@ -53,9 +54,8 @@ protected:
     /// Rebuilds the Box2D fixture after a shape change.
     void Refresh();
 
-private:
+  private:
     friend class PhysicsWorld;
-    friend class ContactDispatcher;
     bool isTrigger_ = false;
     Vec2 offset_{};
     PhysicsMaterial2D material_{};

@@ -7,7 +7,7 @@
 namespace eng {
 
 class CollisionMatrix {
-public:
+  public:
     static constexpr int kLayers = 32;
     static bool Collide(int a, int b) { return ((rows_[static_cast<unsigned>(a)] >> b) & 1u) != 0; }
     static uint32_t Row(int layer) { return rows_[static_cast<unsigned>(layer)]; }
@@ -17,7 +17,7 @@ public:
     /// A layer number that is safe to index with (anything outside 0..31 counts as 0).
     static int Clamp(int layer) { return layer >= 0 && layer < kLayers ? layer : 0; }
 
-private:
+  private:
     static constexpr std::array<uint32_t, kLayers> AllCollide() {
         std::array<uint32_t, kLayers> rows{};
         for (auto& r : rows) r = ~0u;

@@ -11,14 +11,12 @@
 namespace eng {
 namespace {
 
+using b2c::ColliderOf;
 using b2c::FromB2;
 
-// Box2D 2.4 hands out user data through non-const accessors only.
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+Vec2 VelocityAt(const b2Body* body, b2Vec2 point) {
+    return FromB2(body->GetLinearVelocityFromWorldPoint(point));
 }
-
-Vec2 VelocityAt(const b2Body* body, b2Vec2 point) { return FromB2(body->GetLinearVelocityFromWorldPoint(point)); }
 
 /// Whether a pair of fixtures on two non-dynamic bodies reports as a trigger pair.
 bool TrackedPair(const b2Fixture* f, const b2Fixture* g) {
@@ -36,20 +34,22 @@ bool Overlap(const b2Fixture* f, const b2Fixture* g) {
     const b2Shape* sg = g->GetShape();
     for (int i = 0; i < sf->GetChildCount(); ++i)
         for (int j = 0; j < sg->GetChildCount(); ++j)
-            if (b2TestOverlap(sf, i, sg, j, f->GetBody()->GetTransform(), g->GetBody()->GetTransform())) return true;
+            if (b2TestOverlap(sf, i, sg, j, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+                return true;
     return false;
 }
 
 class OverlapQuery final : public b2QueryCallback {
-public:
+  public:
     OverlapQuery(const b2Fixture* self, std::vector<b2Fixture*>& out) : self_(self), out_(out) {}
     bool ReportFixture(b2Fixture* g) override {
-        if (TrackedPair(self_, g) && std::find(out_.begin(), out_.end(), g) == out_.end() && Overlap(self_, g))
+        if (TrackedPair(self_, g) && std::find(out_.begin(), out_.end(), g) == out_.end() &&
+            Overlap(self_, g))
             out_.push_back(g);
         return true;
     }
 
-private:
+  private:
     const b2Fixture* self_;
     std::vector<b2Fixture*>& out_;
 };
@@ -63,7 +63,7 @@ ContactDispatcher::ContactDispatcher() {
 }
 
 ContactDispatcher::Side ContactDispatcher::SideOf(const b2Fixture* f) {
-    return {ColliderOf(f), reinterpret_cast<Rigidbody2D*>(const_cast<b2Fixture*>(f)->GetBody()->GetUserData().pointer)};
+    return {ColliderOf(f), b2c::RigidbodyOf(f)};
 }
 
 ContactDispatcher::Event ContactDispatcher::MakeEvent(Kind kind, const Pair& pair) {
@@ -139,7 +139,9 @@ void ContactDispatcher::Suspend() {
     queue_.clear();
 }
 
-void ContactDispatcher::Resume() { suspended_ = false; }
+void ContactDispatcher::Resume() {
+    suspended_ = false;
+}
 
 void ContactDispatcher::DrainQueue() {
     // A handler may queue more (an exit of a collider it disabled): those go out in this pass too.
@@ -161,7 +163,8 @@ void ContactDispatcher::Deliver(const Event& e, const Side& self, const Side& ot
     Collider2D* otherCollider = other.collider.get();
     if (!selfCollider || !otherCollider) return;
     GameObject* targets[2] = {selfCollider->gameObject(), nullptr};
-    if (Rigidbody2D* rb = self.body.get(); rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
+    if (Rigidbody2D* rb = self.body.get(); rb && rb->gameObject() != targets[0])
+        targets[1] = rb->gameObject();
 
     if (!e.trigger) {
         Rigidbody2D* otherBody = other.body.get();
@@ -199,7 +202,8 @@ void ContactDispatcher::Deliver(const Event& e, const Side& self, const Side& ot
 void ContactDispatcher::RefreshTracked(b2World& world, b2Fixture* fixture) {
     overlaps_.clear();
     OverlapQuery query(fixture, overlaps_);
-    for (int i = 0; i < fixture->GetShape()->GetChildCount(); ++i) world.QueryAABB(&query, fixture->GetAABB(i));
+    for (int i = 0; i < fixture->GetShape()->GetChildCount(); ++i)
+        world.QueryAABB(&query, fixture->GetAABB(i));
     for (Pair& p : pairs_) {
         if (!p.live || p.contact || (p.a != fixture && p.b != fixture)) continue;
         b2Fixture* other = p.a == fixture ? p.b : p.a;

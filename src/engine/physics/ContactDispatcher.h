@@ -17,7 +17,7 @@ class Collider2D;
 class Rigidbody2D;
 
 class ContactDispatcher final : public b2ContactListener {
-public:
+  public:
     ContactDispatcher();
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
@@ -38,7 +38,7 @@ public:
     /// its own contacts itself).
     void ForgetTracked(const b2Fixture* fixture);
 
-private:
+  private:
     enum class Kind { Enter, Stay, Exit };
     struct Pair {
         b2Fixture* a;

@@ -7,7 +7,8 @@ namespace eng {
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> pts) {
     if (pts.size() < 2) {
-        LogWarning("EdgeCollider2D takes at least 2 points, not " + std::to_string(pts.size()) + "; line kept");
+        LogWarning("EdgeCollider2D takes at least 2 points, not " + std::to_string(pts.size()) +
+                   "; line kept");
         return;
     }
     points_ = std::move(pts);

@@ -8,7 +8,7 @@
 namespace eng {
 
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static int NameToLayer(std::string_view name);  ///< -1 when unknown
     static std::string LayerToName(int layer);      ///< empty when unnamed or out of range

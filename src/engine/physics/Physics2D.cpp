@@ -9,27 +9,29 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 namespace {
 
+using b2c::ColliderOf;
 using b2c::FromB2;
 using b2c::ToB2;
 
-b2World& NativeWorld() { return *static_cast<b2World*>(PhysicsWorld::Get().native()); }
-
-// Box2D 2.4 hands out user data through non-const accessors only.
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+b2World& NativeWorld() {
+    return *static_cast<b2World*>(PhysicsWorld::Get().native());
 }
 
+/// Solid and on a layer of the mask (the object's layer now, even if no step has seen it yet).
 bool Selectable(const b2Fixture* f, int layerMask) {
-    return !f->IsSensor() && ((static_cast<unsigned>(layerMask) >> b2c::LayerOf(f)) & 1u) != 0;
+    if (f->IsSensor()) return false;
+    int layer = CollisionMatrix::Clamp(ColliderOf(f)->gameObject()->layer());
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
 }
 
 /// Every selectable fixture whose box meets a box.
 class Candidates final : public b2QueryCallback {
-public:
+  public:
     explicit Candidates(int layerMask) : mask_(layerMask) {}
     bool ReportFixture(b2Fixture* f) override {
         if (Selectable(f, mask_)) found.push_back(f);
@@ -37,7 +39,7 @@ public:
     }
     std::vector<b2Fixture*> found;
 
-private:
+  private:
     int mask_;
 };
 
@@ -69,7 +71,7 @@ b2Vec2 ClosestPoint(const b2Fixture* f, int child, b2Vec2 p, b2Vec2& normal) {
 }
 
 class ClosestRay final : public b2RayCastCallback {
-public:
+  public:
     explicit ClosestRay(int layerMask) : mask_(layerMask) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Selectable(f, mask_)) return -1;
@@ -83,7 +85,7 @@ public:
     b2Vec2 hitPoint{}, hitNormal{};
     float hitFraction = 1;
 
-private:
+  private:
     int mask_;
 };
 

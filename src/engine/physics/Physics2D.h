@@ -23,7 +23,7 @@ namespace eng {
 /// Queries on the current world's physics and the collision matrix. Queries see the colliders where
 /// the last physics step (or their creation) put them, and never hit triggers.
 class Physics2D {
-public:
+  public:
     static constexpr int kAllLayers = ~0;
     /// Longest cast distance taken; longer (or infinite) casts are cut to it.
     static constexpr float kMaxCastDistance = 1000;

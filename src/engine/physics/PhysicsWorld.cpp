@@ -17,7 +17,7 @@ using b2c::FromB2;
 using b2c::ToB2;
 
 class LayerFilter final : public b2ContactFilter {
-public:
+  public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return CollisionMatrix::Collide(b2c::LayerOf(a), b2c::LayerOf(b));
     }
@@ -25,11 +25,43 @@ public:
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
+}
+
+struct Pose {
+    Vec2 position;
+    float rotation;  // degrees
+    Vec3 scale;
+};
+
+/// A transform's world pose in one walk up its parents (its own getters walk them once each, and
+/// turn by zero degrees the long way). Every pose the physics compares comes from here.
+Pose WorldPose(const Transform& t) {
+    Vec3 p = t.localPosition();
+    Pose pose{{}, t.localRotation(), t.localScale()};
+    for (const Transform* a = t.parent(); a; a = a->parent()) {
+        const Vec3 s = a->localScale();
+        const Vec3 o = a->localPosition();
+        float x = p.x * s.x, y = p.y * s.y;
+        if (float r = a->localRotation(); r != 0) {
+            float c = std::cos(r * kDeg2Rad), sn = std::sin(r * kDeg2Rad);
+            float rx = x * c - y * sn;
+            y = x * sn + y * c;
+            x = rx;
+            pose.rotation += r;
+        }
+        p = {x + o.x, y + o.y, p.z * s.z + o.z};
+        pose.scale = Vec3::Scale(s, pose.scale);
+    }
+    pose.position = p.xy();
+    return pose;
 }
 
 /// Area of a closed outline (either winding).
@@ -62,7 +94,6 @@ struct PhysicsWorld::Impl {
     int kinematicBodies = 0;             // kinematic bodies in the simulation
     uint64_t steps = 0;
     uint32_t matrixVersion = CollisionMatrix::version();
-    float lastStep = 1.0f / 120.0f;
 
     Impl() {
         world.SetContactListener(&contacts);
@@ -76,10 +107,6 @@ struct PhysicsWorld::Impl {
         list[i]->listIndex_ = static_cast<int>(i);
         list.pop_back();
         item.listIndex_ = -1;
-    }
-
-    static b2Body* BodyOf(const Collider2D& c) {
-        return c.fixture_ ? b2c::Fixture(c.fixture_)->GetBody() : nullptr;
     }
 
     void MarkMoved(b2Fixture* f) {
@@ -107,9 +134,9 @@ struct PhysicsWorld::Impl {
         if (b->IsEnabled() == enabled) return;
         if (enabled) {
             // The transform may have moved while the body was out (a pooled object placed again).
-            const Transform& t = rb.transform();
-            rb.syncedPosition_ = t.position().xy();
-            rb.syncedRotation_ = t.rotation();
+            Pose pose = WorldPose(rb.transform());
+            rb.syncedPosition_ = pose.position;
+            rb.syncedRotation_ = pose.rotation;
             b->SetTransform(ToB2(rb.syncedPosition_), rb.syncedRotation_ * kDeg2Rad);
             b->SetEnabled(true);
             rb.listIndex_ = static_cast<int>(bodies.size());
@@ -131,11 +158,11 @@ struct PhysicsWorld::Impl {
 
     void EnsureBody(Rigidbody2D& rb) {
         if (rb.body_) return;
-        const Transform& t = rb.transform();
+        Pose pose = WorldPose(rb.transform());
         b2BodyDef def;
         def.type = ToB2(rb.bodyType_);
-        rb.syncedPosition_ = t.position().xy();
-        rb.syncedRotation_ = t.rotation();
+        rb.syncedPosition_ = pose.position;
+        rb.syncedRotation_ = pose.rotation;
         def.position = ToB2(rb.syncedPosition_);
         def.angle = rb.syncedRotation_ * kDeg2Rad;
         def.linearVelocity = ToB2(rb.velocity_);
@@ -171,7 +198,7 @@ struct PhysicsWorld::Impl {
         c.builtLayer_ = c.gameObject()->layer();
         def.filter.categoryBits = static_cast<uint16>(CollisionMatrix::Clamp(c.builtLayer_));
         def.filter.maskBits = 0xFFFF;
-        c.builtScale_ = c.transform().lossyScale();
+        c.builtScale_ = WorldPose(c.transform()).scale;
 
         std::vector<b2Vec2> pts;
         for (Vec2 p : shape.points) pts.push_back(b2MulT(xf, ToB2(p)));
@@ -188,7 +215,8 @@ struct PhysicsWorld::Impl {
                 break;
             case Collider2D::WorldShape::Kind::Polygon:
                 Weld(pts);
-                if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || OutlineArea(pts) < b2_linearSlop * b2_linearSlop)
+                if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices ||
+                    OutlineArea(pts) < b2_linearSlop * b2_linearSlop)
                     return Refuse(c, "a polygon of no area");
                 polygon.Set(pts.data(), static_cast<int32>(pts.size()));
                 def.shape = &polygon;
@@ -229,9 +257,9 @@ struct PhysicsWorld::Impl {
             if (c.fixture_) return;  // adopted while the body was made
             body = b2c::Body(rb->body_);
         } else {
-            const Transform& t = c.transform();
-            c.syncedPosition_ = t.position().xy();
-            c.syncedRotation_ = t.rotation();
+            Pose pose = WorldPose(c.transform());
+            c.syncedPosition_ = pose.position;
+            c.syncedRotation_ = pose.rotation;
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToB2(c.syncedPosition_);
@@ -309,29 +337,27 @@ struct PhysicsWorld::Impl {
         if (matrixVersion != CollisionMatrix::version()) RefilterAll();
         reshaped.clear();
         for (Collider2D* c : colliders) {
-            const Transform& t = c->transform();
             if (c->gameObject()->layer() != c->builtLayer_) SetLayer(*c);
-            if (t.lossyScale() != c->builtScale_) {
+            Pose pose = WorldPose(c->transform());
+            if (pose.scale != c->builtScale_) {
                 reshaped.push_back(c);
                 continue;
             }
             if (!c->ownBody_) continue;
-            Vec2 p = t.position().xy();
-            float r = t.rotation();
-            if (p == c->syncedPosition_ && r == c->syncedRotation_) continue;
-            c->syncedPosition_ = p;
-            c->syncedRotation_ = r;
-            b2c::Body(c->ownBody_)->SetTransform(ToB2(p), r * kDeg2Rad);
+            if (pose.position == c->syncedPosition_ && pose.rotation == c->syncedRotation_) continue;
+            c->syncedPosition_ = pose.position;
+            c->syncedRotation_ = pose.rotation;
+            b2c::Body(c->ownBody_)->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
             if (kinematicBodies > 0) MarkMoved(b2c::Fixture(c->fixture_));
         }
         for (Collider2D* c : waiting)
-            if (c->transform().lossyScale() != c->builtScale_) reshaped.push_back(c);
+            if (WorldPose(c->transform()).scale != c->builtScale_) reshaped.push_back(c);
         for (Collider2D* c : reshaped) Rebuild(*c);
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = b2c::Body(rb->body_);
-            const Transform& t = rb->transform();
-            Vec2 p = t.position().xy();
-            float r = rb->freezeRotation_ ? rb->syncedRotation_ : t.rotation();
+            Pose pose = WorldPose(rb->transform());
+            Vec2 p = pose.position;
+            float r = rb->freezeRotation_ ? rb->syncedRotation_ : pose.rotation;
             if (p != rb->syncedPosition_ || r != rb->syncedRotation_) {
                 rb->syncedPosition_ = p;
                 rb->syncedRotation_ = r;
@@ -366,17 +392,26 @@ struct PhysicsWorld::Impl {
             bool moved = false;
             Vec2 p = FromB2(b->GetPosition());
             if (p != rb->syncedPosition_) {
-                t.SetPosition(Vec3(p.x, p.y, t.position().z));
-                rb->syncedPosition_ = t.position().xy();
+                if (t.parent()) {
+                    t.SetPosition(Vec3(p.x, p.y, t.position().z));
+                } else {
+                    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
+                }
                 moved = true;
             }
             if (!rb->freezeRotation_) {
                 float degrees = b->GetAngle() * kRad2Deg;
                 if (degrees != rb->syncedRotation_) {
                     t.SetRotation(degrees);
-                    rb->syncedRotation_ = t.rotation();
                     moved = true;
                 }
+            }
+            if (moved) {
+                // What the transform holds now (a parent's inverse may round): the next step compares
+                // against exactly this.
+                Pose pose = WorldPose(t);
+                rb->syncedPosition_ = pose.position;
+                if (!rb->freezeRotation_) rb->syncedRotation_ = pose.rotation;
             }
             if (moved && b->GetType() == b2_kinematicBody) MarkMoved(b);
         }
@@ -387,18 +422,27 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsSettings& PhysicsWorld::settings() { return impl_->settings; }
-void* PhysicsWorld::native() const { return &impl_->world; }
-uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+PhysicsSettings& PhysicsWorld::settings() {
+    return impl_->settings;
+}
+void* PhysicsWorld::native() const {
+    return &impl_->world;
+}
+uint64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
-void PhysicsWorld::OnFrameStart() { impl_->contacts.Resume(); }
+void PhysicsWorld::OnFrameStart() {
+    impl_->contacts.Resume();
+}
 
-void PhysicsWorld::OnSceneUnload() { impl_->contacts.Suspend(); }
+void PhysicsWorld::OnSceneUnload() {
+    impl_->contacts.Suspend();
+}
 
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& m = *impl_;
     if (!(dt > 0)) return;
-    m.lastStep = dt;
     m.contacts.BeginStep(++m.steps);
     m.BeforeStep(dt);
     m.world.Step(dt, m.settings.velocityIterations, m.settings.positionIterations);
@@ -409,7 +453,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
     m.contacts.EndStep();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const World& world) {
+    return world.GetSystem<PhysicsWorld>();
+}
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
     if (PhysicsWorld* p = Find(world)) return *p;

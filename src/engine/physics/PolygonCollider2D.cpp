@@ -7,7 +7,8 @@ namespace eng {
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> pts) {
     if (pts.size() < 3 || pts.size() > 8) {
-        LogWarning("PolygonCollider2D takes 3 to 8 points, not " + std::to_string(pts.size()) + "; outline kept");
+        LogWarning("PolygonCollider2D takes 3 to 8 points, not " + std::to_string(pts.size()) +
+                   "; outline kept");
         return;
     }
     points_ = std::move(pts);

@@ -8,7 +8,9 @@
 
 namespace eng {
 namespace {
-b2Body* B(void* p) { return b2c::Body(p); }
+b2Body* B(void* p) {
+    return b2c::Body(p);
+}
 }  // namespace
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
@@ -17,7 +19,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (body_) PhysicsWorld::Of(*gameObject()->world()).UpdateBody(*this);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? b2c::FromB2(B(body_)->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? b2c::FromB2(B(body_)->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     velocity_ = v;
@@ -39,8 +43,10 @@ void Rigidbody2D::SetMass(float kg) {
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    if (freeze == freezeRotation_) return;
     freezeRotation_ = freeze;
-    if (body_) B(body_)->SetFixedRotation(freeze);
+    // Through the world: Box2D recomputes the mass from the shapes when rotation is frozen or freed.
+    if (body_) PhysicsWorld::Of(*gameObject()->world()).UpdateBody(*this);
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {
@@ -84,9 +90,13 @@ Vec2 Rigidbody2D::position() const {
     return body_ ? b2c::FromB2(B(body_)->GetPosition()) : transform().position().xy();
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && B(body_)->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && B(body_)->IsAwake();
+}
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Of(*gameObject()->world()).EnableBody(*this); }
+void Rigidbody2D::OnEnable() {
+    PhysicsWorld::Of(*gameObject()->world()).EnableBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (PhysicsWorld* p = PhysicsWorld::Find(*gameObject()->world())) p->DisableBody(*this);

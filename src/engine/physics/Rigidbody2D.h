@@ -1,7 +1,8 @@
 #pragma once
 // A body moved by the physics: dynamic (forces, contacts), kinematic (moved by its velocity or
 // MovePosition) or static. There is no gravity. Its transform is written from Box2D after every
-// step; moving the transform between steps teleports the body (velocity kept).
+// step; moving the transform between steps teleports the body (velocity kept). A disabled component
+// or an inactive object takes the body out of the simulation, as `simulated` false does.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,7 +17,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType() const { return bodyType_; }
     void SetBodyType(RigidbodyType2D type);
     Vec2 velocity() const;
@@ -51,9 +52,8 @@ public:
     /// Engine internal: the Box2D body (b2Body*), or null.
     void* nativeBody() const { return body_; }
 
-private:
+  private:
     friend class PhysicsWorld;
-    friend class ContactDispatcher;
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool freezeRotation_ = false;
     bool bullet_ = false;

@@ -46,8 +46,10 @@ TEST_F(ContactDispatch, TriggerCrossingSendsEnterThenExitOnceToBoth) {
     ball->gameObject()->AddComponent<Recorder>(&log);
     ASSERT_TRUE(FramesUntil([&] { return ball->position().x > 2; }));
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(Sorted({log[0], log[1]}), (std::vector<std::string>{"ball trigger-enter zone", "zone trigger-enter ball"}));
-    EXPECT_EQ(Sorted({log[2], log[3]}), (std::vector<std::string>{"ball trigger-exit zone", "zone trigger-exit ball"}));
+    EXPECT_EQ(Sorted({log[0], log[1]}),
+              (std::vector<std::string>{"ball trigger-enter zone", "zone trigger-enter ball"}));
+    EXPECT_EQ(Sorted({log[2], log[3]}),
+              (std::vector<std::string>{"ball trigger-exit zone", "zone trigger-exit ball"}));
     EXPECT_GT(ball->velocity().x, 4.99f) << "a trigger does not stop the ball";
 }
 
@@ -177,8 +179,9 @@ TEST_F(ContactDispatch, DestroyingObjectsInsideCallbacksIsSafe) {
         bool wallLeft;
         int ballsHear;  // at least; a ball destroyed before its turn hears nothing
     };
-    for (const Case& c : {Case{What::DestroyOther, 3, 0, true, 0}, Case{What::DestroySelf, 1, 3, false, 3},
-                          Case{What::DestroyBoth, 1, 2, false, 2}, Case{What::DeactivateSelf, 1, 3, true, 3}}) {
+    for (const Case& c :
+         {Case{What::DestroyOther, 3, 0, true, 0}, Case{What::DestroySelf, 1, 3, false, 3},
+          Case{What::DestroyBoth, 1, 2, false, 2}, Case{What::DeactivateSelf, 1, 3, true, 3}}) {
         SCOPED_TRACE(static_cast<int>(c.what));
         world.Clear();
         log.clear();
@@ -194,8 +197,9 @@ TEST_F(ContactDispatch, DestroyingObjectsInsideCallbacksIsSafe) {
         }
         Frames(60);
         EXPECT_EQ(calls, c.wallCalls);
-        EXPECT_EQ(static_cast<int>(std::count_if(balls.begin(), balls.end(), [](auto& b) { return bool(b); })),
-                  c.ballsLeft);
+        EXPECT_EQ(
+            static_cast<int>(std::count_if(balls.begin(), balls.end(), [](auto& b) { return bool(b); })),
+            c.ballsLeft);
         EXPECT_EQ(world.Find("wall") != nullptr, c.wallLeft);
         // A wall gone at its first pair has a recorder that heard nothing.
         if (c.what != What::DestroyOther) {
@@ -220,7 +224,8 @@ TEST_F(ContactDispatch, KinematicBodyEntersAndLeavesAStaticTrigger) {
     // Moved the way the board moves its blocks: through the transform.
     block->transform().SetPosition(Vec2{0, -1.85f});
     Frames(1);
-    EXPECT_EQ(Sorted(log), (std::vector<std::string>{"block trigger-enter line", "line trigger-enter block"}));
+    EXPECT_EQ(Sorted(log),
+              (std::vector<std::string>{"block trigger-enter line", "line trigger-enter block"}));
     log.clear();
     Frames(5);
     EXPECT_TRUE(log.empty()) << "staying inside sends no second enter";

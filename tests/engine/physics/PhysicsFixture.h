@@ -13,7 +13,7 @@ namespace physics_test {
 
 /// Writes every contact and trigger callback it receives as "receiver enter|stay|exit other".
 class Recorder : public eng::Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log, bool stays = false) : log_(log), stays_(stays) {}
     void OnCollisionEnter2D(const eng::Collision2D& c) override { Write("enter", c.collider); }
     void OnCollisionStay2D(const eng::Collision2D& c) override {
@@ -26,7 +26,7 @@ public:
     }
     void OnTriggerExit2D(eng::Collider2D* other) override { Write("trigger-exit", other); }
 
-private:
+  private:
     void Write(const char* what, eng::Collider2D* other) {
         log_->push_back(name() + " " + what + " " + (other ? other->name() : std::string("?")));
     }
@@ -35,7 +35,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     eng::GameObject* Wall(const std::string& name, eng::Vec2 center, eng::Vec2 size) {

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
@@ -128,6 +129,7 @@ int RunProgram(int argc, char** argv) {
     });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
+    RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
         nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();

@@ -15,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
+#include "launcher/BallLauncher.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -31,6 +33,12 @@ void Constelation::Awake() {
         countRowsStart = remote->Gameplay_rows_start();
     }
     itsLevelBusy = true;
+}
+
+void Constelation::Start() {
+    // For the life of the scene: the board stays busy until the level's start animation has ended.
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->OnEndStartAnim.Add(this, &Constelation::EndInitialRows);
 }
 
 float Constelation::StartLineY() const {
@@ -55,11 +63,14 @@ void Constelation::StartNewTurn() {
     }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());
+    if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr) launcher->CheckReturn();
 }
 
 eng::Routine Constelation::InitiatRow() {
+    if (auto* gm = GameManager::Instance(); gm && gm->BLauncher()) gm->BLauncher()->CheckReturn();
     co_await eng::WaitForSeconds{blockRowDelayStart};
     PushDownCells(countRowsStart);
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager) gm->uiManager->ShowStartLevelAnim();
 }
 
 void Constelation::EndInitialRows() {

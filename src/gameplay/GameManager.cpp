@@ -5,6 +5,7 @@
 
 #include "core/Events.h"
 #include "core/LoadSceneManager.h"
+#include "core/RunStats.h"
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/RemoteSettingManager.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
+#include "launcher/BallLauncher.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
@@ -232,6 +234,15 @@ void GameManager::RemoveBlockLeft(Block* block) {
     Events::OnCompleteLevel.Invoke();
     blockLeft = 0;
     isGameStarting = true;
+    // The balls are called home; the level's winding-up follows once they are back. Until that
+    // winding-up exists, a Normal level simply ends the run as complete.
+    if (bLauncher)
+        bLauncher->ResetLaunch(timetoballForceReturn, [] {
+            RunStats& stats = RunStats::Current();
+            ++stats.levels;
+            const GameSettingManager* settings = GameSettingManager::Instance();
+            if (!settings || settings->CurrentMode() == GameMode::Normal) stats.result = "complete";
+        });
 }
 
 void GameManager::MoveBlockStar(Block* block) {
@@ -268,7 +279,7 @@ bool GameManager::CheckValidPlay() const {
     if (isGameOver || isGameStarting) return false;
     if (constelation && constelation->InInitialRows()) return false;
     // The launcher must be ready; without a launcher in the scene nobody can shoot.
-    return false;
+    return bLauncher && bLauncher->IsReadyToLaunch();
 }
 
 float GameManager::GetCurrentLevelPercentComplete() const {

@@ -19,8 +19,10 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
+#include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
+#include "scenes/LauncherPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "ui/UIManager.h"
 #include "ui/txtDamage.h"
@@ -95,6 +97,7 @@ void GameplayScene::Build(eng::World& w) {
     game->constelation = board;
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->bLauncher = LauncherPrefabs::BuildLauncher(root);
 }
 
 }  // namespace sv

@@ -272,6 +272,7 @@ void UIManager::ViewRetryPopup() {
     }
     SetCanvas(pnlContinuePopup, false);
     SetCanvas(pnlFailedPopup, true);
+    RunStats::Current().result = "gameover";
 }
 
 void UIManager::OnRetry(bool /*isNextMode*/) {

@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -272,7 +273,8 @@ void UIManager::ViewRetryPopup() {
     }
     SetCanvas(pnlContinuePopup, false);
     SetCanvas(pnlFailedPopup, true);
-    RunStats::Current().result = "gameover";
+    // A headless run (tests, the bot) ends here; a player in a window chooses retry or home.
+    if (eng::Application::isHeadless()) RunStats::Current().result = "gameover";
 }
 
 void UIManager::OnRetry(bool /*isNextMode*/) {

@@ -54,7 +54,8 @@ void AddOverlay(const eng::Ref<GameoverPanel>& panel) {
 }
 
 void RemoveOverlay(const eng::Ref<GameoverPanel>& panel) {
-    if (SceneController* scene = SceneController::Instance(); scene && panel) scene->RemoveOverlay(panel.get());
+    if (SceneController* scene = SceneController::Instance(); scene && panel)
+        scene->RemoveOverlay(panel.get());
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnEnable() {
-    if (GameManager* game = GameManager::Instance()) game->OnStartLevelShowFadeUpdate.Add(this, &UIManager::HideHud);
+    if (GameManager* game = GameManager::Instance())
+        game->OnStartLevelShowFadeUpdate.Add(this, &UIManager::HideHud);
     Events::OnGameOver.Add(this, &UIManager::ShowGameOverCanvas);
     Events::TurnEnd.Add(this, &UIManager::UpdateScoreEndTurn);
     if (GameOverCollider* zone = warningCollider.get()) {
@@ -166,10 +168,13 @@ void UIManager::UpdateScoreEndTurn() {
     }
 }
 
-void UIManager::UpdateStarBarProgress() { SetText(txtScoreNormalValue, eng::ToText(scoreTotal)); }
+void UIManager::UpdateStarBarProgress() {
+    SetText(txtScoreNormalValue, eng::ToText(scoreTotal));
+}
 
 void UIManager::HideHud(float alpha) {
-    for (const eng::Ref<eng::Graphic>& graphic : graphicHideTransicion) GlobalSetAlpha::Set(graphic.get(), alpha);
+    for (const eng::Ref<eng::Graphic>& graphic : graphicHideTransicion)
+        GlobalSetAlpha::Set(graphic.get(), alpha);
 }
 
 void UIManager::ShowStartLevelAnim() {
@@ -194,15 +199,21 @@ void UIManager::ShowCompleteLevelAnim() {
     anim->RunCompleteAnim();
 }
 
-void UIManager::OnEndStartAnimationEvent() { OnEndStartAnim.Invoke(); }
+void UIManager::OnEndStartAnimationEvent() {
+    OnEndStartAnim.Invoke();
+}
 
-void UIManager::OnEndCompleteAnimationEvent() { OnEndCompleteAnim.Invoke(); }
+void UIManager::OnEndCompleteAnimationEvent() {
+    OnEndCompleteAnim.Invoke();
+}
 
 void UIManager::SetWarning(bool active) {
     if (eng::Animator* a = animWarnTurn.get()) a->SetBool(ANIM_BOOL_IS_ACTIVE, active);
 }
 
-void UIManager::WarningCollider_OnTriggerBlock(Block* /*block*/) { SetWarning(true); }
+void UIManager::WarningCollider_OnTriggerBlock(Block* /*block*/) {
+    SetWarning(true);
+}
 
 void UIManager::WarningCollider_OnBlockLeave(Block* /*block*/) {
     const GameOverCollider* zone = warningCollider.get();
@@ -266,7 +277,8 @@ void UIManager::ViewRetryPopup() {
     } else {
         int best = scoreTotal;
         if (const GameSettingManager* settings = GameSettingManager::Instance())
-            if (const std::optional<LevelSaveData>& saved = settings->CurrentSaveLevel(); saved && saved->score > best)
+            if (const std::optional<LevelSaveData>& saved = settings->CurrentSaveLevel();
+                saved && saved->score > best)
                 best = saved->score;
         SetText(gameoverHighscoreValueText, eng::ToText(best));
         SetText(gameoverScoreValueText, TextOf(txtScoreNormalValue));
@@ -319,7 +331,8 @@ eng::Routine UIManager::EndGame() {
 
 void UIManager::OnClickOption() {
     PlayButtonSound();
-    if (auto* scene = dynamic_cast<GameplaySceneController*>(SceneController::Instance())) scene->openSetting.Invoke();
+    if (auto* scene = dynamic_cast<GameplaySceneController*>(SceneController::Instance()))
+        scene->openSetting.Invoke();
 }
 
 void UIManager::ResetHighScore() {

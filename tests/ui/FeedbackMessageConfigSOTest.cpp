@@ -20,8 +20,8 @@ TEST(FeedbackMessageConfigSO, TheLargestThresholdNotAboveTheComboWins) {
     const struct {
         int combo;
         const char* message;  // nullptr: no praise
-    } cases[] = {{0, nullptr}, {2, nullptr}, {3, "three"}, {5, "three"}, {6, "six"},
-                 {9, "six"},   {10, "ten"},  {40, "ten"}};
+    } cases[] = {{0, nullptr}, {2, nullptr}, {3, "three"}, {5, "three"},
+                 {6, "six"},   {9, "six"},   {10, "ten"},  {40, "ten"}};
     const FeedbackMessageConfigSO config = Table();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.combo);
@@ -45,7 +45,8 @@ TEST(FeedbackMessageConfigSO, ShippedTableHasAtLeastThreeMessagesWithTextsInEver
         for (const sv::FeedMsgData& entry : config.listFeedbackData) {
             bool found = false;
             for (const auto& pair : lang["data"])
-                if (pair["code"] == entry.idLocMessage && !pair["value"].get<std::string>().empty()) found = true;
+                if (pair["code"] == entry.idLocMessage && !pair["value"].get<std::string>().empty())
+                    found = true;
             EXPECT_TRUE(found) << entry.idLocMessage << " in " << code;
         }
     }

@@ -65,14 +65,16 @@ class HudFixture : public ::testing::Test {
     }
 
     /// Builds the scene in `mode` with `continueLimit` continues; `prepare` runs before it starts.
-    void Build(sv::GameMode mode, int continueLimit = 1, const std::function<void(HudFixture&)>& prepare = {}) {
+    void Build(sv::GameMode mode, int continueLimit = 1,
+               const std::function<void(HudFixture&)>& prepare = {}) {
         world.RegisterScene("Gameplay", [this, mode, continueLimit, prepare](eng::World& w) {
             saves = w.CreateGameObject("LoadSaveManager")->AddComponent<sv::LoadSaveManager>();
             loader = w.CreateGameObject("LoadSceneManager")->AddComponent<sv::LoadSceneManager>();
             settings = w.CreateGameObject("GameSettingManager")->AddComponent<sv::GameSettingManager>();
             settings->SwitchMode(mode);
             if (mode == sv::GameMode::Normal) SelectTwoLevelEpisode(*settings);
-            auto* remote = w.CreateGameObject("RemoteSettingManager")->AddComponent<sv::RemoteSettingManager>();
+            auto* remote =
+                w.CreateGameObject("RemoteSettingManager")->AddComponent<sv::RemoteSettingManager>();
             remote->gameplay_continue_limit = continueLimit;
             controller = w.CreateGameObject("Controller")->AddComponent<sv::GameplaySceneController>();
             eng::GameObject* scene = w.CreateGameObject("Gameplay");

@@ -101,7 +101,8 @@ TEST_F(LevelSequenceTest, TheStartClipEndsAfterAboutOneAndAHalfSecondsAndTheComp
     EXPECT_EQ(probe->completes, 1);
     EXPECT_EQ(probe->starts, 1);
     // The ships end off screen, out of the way of the next level.
-    for (const auto& ship : handler->shipsAnimated) EXPECT_GT(std::fabs(ship->transform().position().x), 4.0f);
+    for (const auto& ship : handler->shipsAnimated)
+        EXPECT_GT(std::fabs(ship->transform().position().x), 4.0f);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ eng::Text* ScoreColumn(GameObject* canvas, const std::string& valueName,
     themed.emplace_back(
         Label(Place("ScoreTitle", canvas, {hud::kScoreRight, hud::kTitleRowY}, {width, 40}, {1, 0.5f}),
               {hud::kTitleFont, hud::kPanelBorderColor, false, TextAlign::Right}, "gp_score_title"));
-    return Label(Place(valueName, canvas, {hud::kScoreRight, hud::kValueRowY}, {width, 64}, {1, 0.5f}),
+    return Label(Place(valueName, canvas, {hud::kScoreRight, hud::kValueRowY}, {width, 56}, {1, 0.5f}),
                  {hud::kValueFont, hud::kTextColor, true, TextAlign::Right});
 }
 
@@ -213,7 +213,7 @@ void BuildEndlessHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
                                     {hud::kBestFont, hud::kPanelBorderColor, false, TextAlign::Left},
                                     "gp_best_title"));
     eng::Text* best = Label(Place("txtHighScoreValue", canvas, {hud::kScoreRight, hud::kBestRowY},
-                                  {hud::kScoreRight - bestSplit, 44}, {1, 0.5f}),
+                                  {hud::kScoreRight - bestSplit, 40}, {1, 0.5f}),
                             {hud::kBestFont, hud::kTextColor, true, TextAlign::Right});
     ui->txtHighScoreValue = best;
     ui->animBest = AddPulse(best->gameObject());

@@ -25,6 +25,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/UI.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameOverCollider.h"
 #include "scenes/HudPrefabs.h"
 #include "ui/UIManager.h"
 
@@ -79,7 +80,8 @@ class HudFixture : public ::testing::Test {
             controller = w.CreateGameObject("Controller")->AddComponent<sv::GameplaySceneController>();
             eng::GameObject* scene = w.CreateGameObject("Gameplay");
             game = w.CreateGameObject("GameManager", scene)->AddComponent<sv::GameManager>();
-            ui = sv::HudPrefabs::BuildHud(&scene->transform(), nullptr);
+            warningZone = w.CreateGameObject("WarningZone", scene)->AddComponent<sv::GameOverCollider>();
+            ui = sv::HudPrefabs::BuildHud(&scene->transform(), warningZone);
             game->uiManager = ui;
             continues = w.CreateGameObject("ContinueProbe", scene)->AddComponent<EventProbe>();
             sv::Events::OnContinue.Add(continues, &EventProbe::Hear);
@@ -139,6 +141,7 @@ class HudFixture : public ::testing::Test {
     sv::GameSettingManager* settings = nullptr;
     sv::GameplaySceneController* controller = nullptr;
     sv::GameManager* game = nullptr;
+    sv::GameOverCollider* warningZone = nullptr;
     sv::UIManager* ui = nullptr;
     EventProbe* continues = nullptr;
 

@@ -92,15 +92,18 @@ eng::Image* Picture(GameObject* go, Color color, eng::SpriteRef sprite = nullptr
     return image;
 }
 
-eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color,
-                          const std::string& key, Color textColor,
-                          std::vector<eng::Ref<eng::Graphic>>& themed) {
+/// A pill button with a label; the accent button (the one the player is invited to press) wears
+/// the theme colour.
+eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, bool accent,
+                          const std::string& key, std::vector<eng::Ref<eng::Graphic>>& themed) {
     GameObject* go = Place(name, parent, at, size);
-    eng::Image* image = Picture(go, color, Rounded(size, size.y / 2), true);
+    eng::Image* image = Picture(go, accent ? hud::kPanelBorderColor : hud::kSecondaryButtonColor,
+                                Rounded(size, size.y / 2), true);
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = image;
-    if (color == hud::kPanelBorderColor) themed.emplace_back(image);
-    Label(Stretched("Label", go), {hud::kButtonFont, textColor, true}, key);
+    if (accent) themed.emplace_back(image);
+    Label(Stretched("Label", go), {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true},
+          key);
     return button;
 }
 
@@ -314,8 +317,8 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 390}, {ring.x, 160}),
                              {hud::kCountdownFont, hud::kTextColor, true});
     ui->btnViewVideo =
-        ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight},
-                     hud::kPanelBorderColor, "gp_continue_button", hud::kButtonTextColor, parts.themed);
+        ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+                     "gp_continue_button", parts.themed);
 }
 
 void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
@@ -336,12 +339,10 @@ void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
         Label(Place("gameoverHighscoreValueText", popup, {w / 2, 365}, {w - 100, 70}),
               {hud::kPopupBestFont, hud::kTextColor, true});
     const Vec2 button{hud::kSmallButtonWidth, hud::kButtonHeight};
-    ui->btnRetry =
-        ButtonObject("btnRetry", popup, {w / 2 - button.x / 2 - 20, 125}, button, hud::kPanelBorderColor,
-                     "gp_retry_button", hud::kButtonTextColor, parts.themed);
-    ui->btnHomeGameover =
-        ButtonObject("btnHomeGameover", popup, {w / 2 + button.x / 2 + 20, 125}, button,
-                     hud::kSecondaryButtonColor, "gp_home_button", hud::kTextColor, parts.themed);
+    ui->btnRetry = ButtonObject("btnRetry", popup, {w / 2 - button.x / 2 - 20, 125}, button, true,
+                                "gp_retry_button", parts.themed);
+    ui->btnHomeGameover = ButtonObject("btnHomeGameover", popup, {w / 2 + button.x / 2 + 20, 125}, button,
+                                       false, "gp_home_button", parts.themed);
 }
 
 void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {

@@ -179,6 +179,7 @@ void GameManager::LoadConstelation() {
 
     SortIntoRows();
     indexCurrentRow = 0;
+    if (uiManager) uiManager->UpdateText(currentLevel.typeConstelation, indexLevelRun);
 
     if (isFirstLevel) {
         OnStartLevelShowFadeUpdate.Invoke(0);

@@ -129,14 +129,14 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
 
     eng::GameObject* buttons = Stretched("buttons", root);
     screen->canvasGpButtons = buttons->AddComponent<eng::CanvasGroup>();
-    const float nextLeft = 540 - le::kNextWidth / 2;
-    const float sideOffset = le::kNextWidth / 2 + le::kButtonGap + le::kButtonSize / 2;
+    const float sideOffset = le::kNextWidth / 2 + le::kButtonGap + le::kSideButtonWidth / 2;
+    const Vec2 sideSize{le::kSideButtonWidth, le::kButtonHeight};
     screen->btnHome = BuildButton(buttons, "btnHome", {540 - sideOffset, le::kButtonsY},
-                                  {le::kButtonSize, le::kButtonSize}, le::kButtonColor, "gp_home_button");
-    screen->btnNext = BuildButton(buttons, "btnNext", {nextLeft + le::kNextWidth / 2, le::kButtonsY},
-                                  {le::kNextWidth, le::kNextHeight}, le::kNextColor, "gp_next_button");
+                                  sideSize, le::kButtonColor, "gp_home_button");
+    screen->btnNext = BuildButton(buttons, "btnNext", {540, le::kButtonsY},
+                                  {le::kNextWidth, le::kButtonHeight}, le::kNextColor, "gp_next_button");
     screen->btnRetry = BuildButton(buttons, "btnRetry", {540 + sideOffset, le::kButtonsY},
-                                   {le::kButtonSize, le::kButtonSize}, le::kButtonColor, "gp_retry_button");
+                                   sideSize, le::kButtonColor, "gp_retry_button");
     return screen;
 }
 

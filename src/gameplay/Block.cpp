@@ -168,7 +168,8 @@ void Block::DestroyBlock() {
     // being destroyed finds it gone: it is counted, scored and freed once.
     if (isDestroy) return;
     isDestroy = true;
-    if (auto* gm = GameManager::Instance(); gm && gm->uiManager) gm->uiManager->UpdateScoreByBlock(pointScore);
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->UpdateScoreByBlock(pointScore);
     if (textDamage) textDamage->gameObject()->SetActive(false);
     if (IsFading()) {
         eng::Tweens().Cancel(tweenFadeId);

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/AutoplayBot.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/RunSetup.h"
@@ -89,6 +90,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
+    AutoplayBot bot;
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -154,6 +156,7 @@ int RunProgram(int argc, char** argv) {
             if (driver.quitRequested()) result = "quit";
         }
         if (!result.empty()) break;
+        if (o.autoplay) bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
             result = "quit";
             break;

@@ -189,8 +189,8 @@ void GameManager::LoadConstelation() {
         FadeHud(1, 0);
     }
     if (ShowsConstelationIntro() && starGridCtrll)
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Start, [this] { StartGame(); },
-                                        false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Start, [this] { StartGame(); }, false);
     else
         Invoke([this] { StartGame(); }, kStartDelay, "StartGame");
 }
@@ -365,8 +365,9 @@ void GameManager::OnCompleteLevel() {
     if (!settings || settings->CurrentMode() == GameMode::Endless) {
         OnCompleteLevelEndless();
     } else if (settings->InLastLevel() && starGridCtrll) {
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Complete,
-                                        [this] { OnCompleteLevelNormalMode(); }, false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnCompleteLevelNormalMode(); },
+            false);
     } else {
         OnCompleteLevelNormalMode();
     }
@@ -375,8 +376,8 @@ void GameManager::OnCompleteLevel() {
 void GameManager::OnCompleteLevelEndless() {
     // The grid calls back only after this returns: the counters below are in place for the next draw.
     if (starGridCtrll)
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Complete,
-                                        [this] { OnEndCompleteLevel(); }, false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnEndCompleteLevel(); }, false);
     if (const RemoteSettingManager* remote = RemoteSettingManager::Instance())
         levelPoint += remote->Gameplay_level_point_plus();
     if (++upgradeDifficulty >= difficultyUP) {
@@ -415,7 +416,8 @@ void GameManager::ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave) 
     // replaced only once the screen is open.
     if (uiManager) uiManager->ShowLevelCompleteNormalMode();
     if (levelSave)
-        if (GameSettingManager* settings = GameSettingManager::Instance()) settings->SetCurrentSaveLevel(levelSave);
+        if (GameSettingManager* settings = GameSettingManager::Instance())
+            settings->SetCurrentSaveLevel(levelSave);
     EndRunIfDone();
 }
 
@@ -457,13 +459,22 @@ void GameManager::GetBlocksAdjacent(std::vector<Block*>& blocksAdj, const std::s
     const int rows = static_cast<int>(ROW_DEF.size()), columns = static_cast<int>(COL_DEF.size());
     for (int step = 0; step < count; ++step) {
         switch (dir) {
-            case Direction::Up: --i; break;
-            case Direction::Down: ++i; break;
-            case Direction::Left: --j; break;
-            case Direction::Right: ++j; break;
+            case Direction::Up:
+                --i;
+                break;
+            case Direction::Down:
+                ++i;
+                break;
+            case Direction::Left:
+                --j;
+                break;
+            case Direction::Right:
+                ++j;
+                break;
         }
         if (i < 0 || i >= rows || j < 0 || j >= columns) return;
-        auto found = cells.find(GridCell::Name(ROW_DEF[static_cast<size_t>(i)], COL_DEF[static_cast<size_t>(j)]));
+        auto found =
+            cells.find(GridCell::Name(ROW_DEF[static_cast<size_t>(i)], COL_DEF[static_cast<size_t>(j)]));
         if (found != cells.end() && found->second) blocksAdj.push_back(found->second.get());
     }
 }

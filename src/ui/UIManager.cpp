@@ -108,7 +108,8 @@ void UIManager::Start() {
     }
     SetCanvas(hudEndlesCanvas, mode == GameMode::Endless);
     SetCanvas(hudNormalCanvas, mode == GameMode::Normal);
-    if (PanelStarProgressHandler* bar = pnlStarProgress.get(); bar && mode == GameMode::Normal) bar->InitScoresValues();
+    if (PanelStarProgressHandler* bar = pnlStarProgress.get(); bar && mode == GameMode::Normal)
+        bar->InitScoresValues();
 
     if (AnimStartCompleteLevelHandler* anim = animStartCompleteHandler.get()) {
         anim->OnStartLevelAnimEnd.Add(this, &UIManager::OnEndStartAnimationEvent);

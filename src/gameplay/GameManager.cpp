@@ -21,6 +21,7 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "obstacles/ObstaclesSpawner.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -244,6 +245,10 @@ void GameManager::RemoveBlockLeft(Block* block) {
     OnLevelWon();
 }
 
+void GameManager::StartCheckObstacleSpawner() {
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->CheckAndInstantObstacule();
+}
+
 void GameManager::MoveBlockStar(Block* block) {
     if (block) StartCoroutine(MoveStarRutine(block->gameObject(), block->posCell));
 }
@@ -349,6 +354,7 @@ void GameManager::OnCompleteLevel() {
     if (uiManager) uiManager->OnEndCompleteAnim.Remove(this, &GameManager::OnCompleteLevel);
     if (!isLevelCompleting) return;
     isLevelCompleting = false;
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->ClearAllObstacule(false, 0);
     if (constelation) {
         constelation->ResetBlockActive();
         constelation->ClearLineStar();

@@ -5,12 +5,27 @@
 #include <gtest/gtest.h>
 
 #include "core/PoolManager.h"
+#include "engine/services/Resources.h"
 #include "launcher/LauncherFixture.h"
 #include "obstacles/ObstaclesSpawner.h"
 #include "obstacles/Obstacule.h"
 #include "scenes/ObstaclePrefabs.h"
 
 namespace obstacle_test {
+
+/// The resources folder is the game's own while it lives (the spawner reads the shipped tables).
+class ShippedResources {
+  public:
+    ShippedResources() : previous_(eng::Resources::Root()) {
+        eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
+    }
+    ~ShippedResources() { eng::Resources::SetRoot(previous_); }
+    ShippedResources(const ShippedResources&) = delete;
+    ShippedResources& operator=(const ShippedResources&) = delete;
+
+  private:
+    std::string previous_;
+};
 
 class ObstacleTest : public launcher_test::LauncherTest {
   protected:
@@ -46,6 +61,7 @@ class ObstacleTest : public launcher_test::LauncherTest {
 
     void Run(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
+    ShippedResources resources;
     sv::PoolManager* pool = nullptr;
     sv::ObstaclesSpawner* spawner = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/AutoplayBot.h"
+#include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
@@ -88,6 +90,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
+    AutoplayBot bot;
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -129,6 +132,7 @@ int RunProgram(int argc, char** argv) {
     });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
+    RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
         nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
@@ -152,6 +156,7 @@ int RunProgram(int argc, char** argv) {
             if (driver.quitRequested()) result = "quit";
         }
         if (!result.empty()) break;
+        if (o.autoplay) bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
             result = "quit";
             break;

@@ -48,7 +48,7 @@ void PoolManager::OnAwake() {
 
 void PoolManager::ReportMissingTemplate(const std::string& kindName) {
     if (!missingTemplatesReported.insert(kindName).second) return;
-    eng::LogError(
+    eng::LogWarning(
         eng::Format("PoolManager: no hay plantilla para {0}; el juego sigue sin ese objeto", kindName));
 }
 

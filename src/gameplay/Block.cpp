@@ -14,6 +14,7 @@
 #include "gameplay/BuffStar.h"
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -167,6 +168,8 @@ void Block::DestroyBlock() {
     // being destroyed finds it gone: it is counted, scored and freed once.
     if (isDestroy) return;
     isDestroy = true;
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->UpdateScoreByBlock(pointScore);
     if (textDamage) textDamage->gameObject()->SetActive(false);
     if (IsFading()) {
         eng::Tweens().Cancel(tweenFadeId);

@@ -15,7 +15,9 @@
 #include "engine/scene/World.h"
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
+#include "launcher/BallLauncher.h"
 #include "powerups/PowerUpManager.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -32,6 +34,12 @@ void Constelation::Awake() {
         countRowsStart = remote->Gameplay_rows_start();
     }
     itsLevelBusy = true;
+}
+
+void Constelation::Start() {
+    // For the life of the scene: the board stays busy until the level's start animation has ended.
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->OnEndStartAnim.Add(this, &Constelation::EndInitialRows);
 }
 
 float Constelation::StartLineY() const {
@@ -56,11 +64,14 @@ void Constelation::StartNewTurn() {
     }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());
+    if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr) launcher->CheckReturn();
 }
 
 eng::Routine Constelation::InitiatRow() {
+    if (auto* gm = GameManager::Instance(); gm && gm->BLauncher()) gm->BLauncher()->CheckReturn();
     co_await eng::WaitForSeconds{blockRowDelayStart};
     PushDownCells(countRowsStart);
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager) gm->uiManager->ShowStartLevelAnim();
 }
 
 void Constelation::EndInitialRows() {
@@ -246,7 +257,7 @@ void Constelation::CrearLinea(Block* blockA, Block* blockB) {
         line = eng::Instantiate(lineStarPrefab, gm ? &gm->transform() : nullptr);
         if (!line) {
             if (!lineTemplateReported)
-                eng::LogError("Constelation: no hay plantilla de linea; las lineas no se dibujan");
+                eng::LogWarning("Constelation: no hay plantilla de linea; las lineas no se dibujan");
             lineTemplateReported = true;
             return;
         }

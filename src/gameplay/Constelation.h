@@ -95,6 +95,7 @@ class Constelation : public eng::Component {
                                 eng::Ref<eng::LineRenderer> line);
 
     void Awake() override;
+    void Start() override;
 
   private:
     eng::Routine RemoveLowerRows(int count, std::function<void()> onFinish);

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
+#include "launcher/BallLauncher.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
@@ -63,7 +64,8 @@ void GameManager::Start() {
         continueLimit = remote->Gameplay_continue_limit();
     }
     Events::OnNewLevel.Invoke();
-    if (gameOverTrigger) gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
+    if (gameOverTrigger)
+        gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
     isGameStarting = true;
 }
 
@@ -78,6 +80,7 @@ void GameManager::Update() {
     // Development keys, only in a --debug run.
     if (!eng::Application::isDebug()) return;
     if (eng::Input::GetKeyDown(eng::KeyCode::Space)) LoadAllConstelationData();
+    if (eng::Input::GetKeyDown(eng::KeyCode::A) && constelation) constelation->PushDownCells(1);
 }
 
 void GameManager::LoadAllConstelationData() {
@@ -177,6 +180,7 @@ void GameManager::LoadConstelation() {
 
     SortIntoRows();
     indexCurrentRow = 0;
+    if (uiManager) uiManager->UpdateText(currentLevel.typeConstelation, indexLevelRun);
 
     if (isFirstLevel) {
         OnStartLevelShowFadeUpdate.Invoke(0);
@@ -185,8 +189,8 @@ void GameManager::LoadConstelation() {
         FadeHud(1, 0);
     }
     if (ShowsConstelationIntro() && starGridCtrll)
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Start, [this] { StartGame(); },
-                                        false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Start, [this] { StartGame(); }, false);
     else
         Invoke([this] { StartGame(); }, kStartDelay, "StartGame");
 }
@@ -281,9 +285,9 @@ eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::st
 
 bool GameManager::CheckValidPlay() const {
     if (isGameOver || isGameStarting) return false;
-    // The board must not be pushing in rows and the launcher must be ready; without a launcher in
-    // the scene nobody can shoot.
-    return false;
+    if (constelation && constelation->InInitialRows()) return false;
+    // The launcher must be ready; without a launcher in the scene nobody can shoot.
+    return bLauncher && bLauncher->IsReadyToLaunch();
 }
 
 float GameManager::GetCurrentLevelPercentComplete() const {
@@ -323,8 +327,11 @@ void GameManager::OnLevelWon() {
     CountLevelInRun();
     const GameSettingManager* settings = GameSettingManager::Instance();
     if (settings && settings->CurrentMode() == GameMode::Normal) SaveLevelResult();
-    // The balls get their time to fly home and the turn closes before the wind-up goes on.
-    Invoke([this] { PreCompleteEvent(); }, timetoballForceReturn, "PreCompleteEvent");
+    // The balls are called home and the turn closes before the wind-up goes on.
+    if (bLauncher)
+        bLauncher->ResetLaunch(timetoballForceReturn, [this] { PreCompleteEvent(); });
+    else
+        Invoke([this] { PreCompleteEvent(); }, timetoballForceReturn, "PreCompleteEvent");
 }
 
 void GameManager::SaveLevelResult() {
@@ -363,8 +370,9 @@ void GameManager::OnCompleteLevel() {
     if (!settings || settings->CurrentMode() == GameMode::Endless) {
         OnCompleteLevelEndless();
     } else if (settings->InLastLevel() && starGridCtrll) {
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Complete,
-                                        [this] { OnCompleteLevelNormalMode(); }, false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnCompleteLevelNormalMode(); },
+            false);
     } else {
         OnCompleteLevelNormalMode();
     }
@@ -373,8 +381,8 @@ void GameManager::OnCompleteLevel() {
 void GameManager::OnCompleteLevelEndless() {
     // The grid calls back only after this returns: the counters below are in place for the next draw.
     if (starGridCtrll)
-        starGridCtrll->DrawConstelation(currentLevel, StarGridController::ModoAnim::Complete,
-                                        [this] { OnEndCompleteLevel(); }, false);
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnEndCompleteLevel(); }, false);
     if (const RemoteSettingManager* remote = RemoteSettingManager::Instance())
         levelPoint += remote->Gameplay_level_point_plus();
     if (++upgradeDifficulty >= difficultyUP) {
@@ -401,7 +409,8 @@ void GameManager::ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave) 
     // replaced only once the screen is open.
     if (uiManager) uiManager->ShowLevelCompleteNormalMode();
     if (levelSave)
-        if (GameSettingManager* settings = GameSettingManager::Instance()) settings->SetCurrentSaveLevel(levelSave);
+        if (GameSettingManager* settings = GameSettingManager::Instance())
+            settings->SetCurrentSaveLevel(levelSave);
     EndRunIfDone();
 }
 
@@ -443,13 +452,22 @@ void GameManager::GetBlocksAdjacent(std::vector<Block*>& blocksAdj, const std::s
     const int rows = static_cast<int>(ROW_DEF.size()), columns = static_cast<int>(COL_DEF.size());
     for (int step = 0; step < count; ++step) {
         switch (dir) {
-            case Direction::Up: --i; break;
-            case Direction::Down: ++i; break;
-            case Direction::Left: --j; break;
-            case Direction::Right: ++j; break;
+            case Direction::Up:
+                --i;
+                break;
+            case Direction::Down:
+                ++i;
+                break;
+            case Direction::Left:
+                --j;
+                break;
+            case Direction::Right:
+                ++j;
+                break;
         }
         if (i < 0 || i >= rows || j < 0 || j >= columns) return;
-        auto found = cells.find(GridCell::Name(ROW_DEF[static_cast<size_t>(i)], COL_DEF[static_cast<size_t>(j)]));
+        auto found =
+            cells.find(GridCell::Name(ROW_DEF[static_cast<size_t>(i)], COL_DEF[static_cast<size_t>(j)]));
         if (found != cells.end() && found->second) blocksAdj.push_back(found->second.get());
     }
 }

@@ -43,7 +43,8 @@ void StarGridController::Init() {
             eng::Instantiate(starColTemplate, starColContent ? &starColContent->transform() : &transform());
         if (!col) break;
         col->gameObject()->SetName("starCol_" + std::string(column));
-        for (std::string_view row : GameManager::ROW_DEF) col->AddStar(std::string(row) + std::string(column));
+        for (std::string_view row : GameManager::ROW_DEF)
+            col->AddStar(std::string(row) + std::string(column));
         listStarColumns.emplace_back(col);
     }
     isInit = true;
@@ -55,8 +56,8 @@ void StarGridController::DrawConstelation(const StateLevel& level, ModoAnim modo
     StartCoroutine(DrawConstRutine(level, modo, std::move(onComplete), isNewLevel));
 }
 
-eng::Routine StarGridController::DrawConstRutine(StateLevel level, ModoAnim modo,
-                                                 std::function<void()> onEnd, bool isNewLevel) {
+eng::Routine StarGridController::DrawConstRutine(StateLevel level, ModoAnim modo, std::function<void()> onEnd,
+                                                 bool isNewLevel) {
     if (modo != ModoAnim::Complete) {
         ClearAllStar();
         co_await eng::WaitForSeconds{kClearPause};

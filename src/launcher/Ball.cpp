@@ -149,7 +149,7 @@ void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     if (launcher) launcher->ResetBallState(this);
     // A timer of the ball's own: it fires although the power-up deactivates the ball meanwhile.
-    Invoke([this] { OnFinishExplode(); }, explodeDelayRocket_, "OnFinishExplode");
+    Invoke([this] { OnFinishExplode(); }, explodeDelayRocket, "OnFinishExplode");
 }
 
 }  // namespace sv

@@ -36,6 +36,9 @@ class Ball : public eng::Component {
     eng::Gradient trailColorBuff;
     /// Objects shown while the ball flies.
     std::vector<eng::Ref<eng::GameObject>> particlesBase;
+    /// Seconds: after the super ball's explosion, until the next ball may leave; also the delay of
+    /// a block's explosion.
+    float explodeDelayRocket = 0.5f;
     /// Objects shown while the ball is buffed.
     std::vector<eng::Ref<eng::GameObject>> buffParticle;
     /// The launcher that owns the ball (set when it creates it).
@@ -50,9 +53,7 @@ class Ball : public eng::Component {
     bool IsBuff() const { return isBuff_; }
     bool IsSuperBall() const { return isSuperBall_; }
     int ExplosionCount() const { return explosionCount_; }
-    /// Seconds after the super ball's explosion until the next ball may leave; also the delay of the
-    /// block explosion.
-    float ExplodeDelayRocket() const { return explodeDelayRocket_; }
+    float ExplodeDelayRocket() const { return explodeDelayRocket; }
     bool IsRocketLaunching() const { return isRocketLaunching_; }
     void SetIsRocketLaunching(bool value) { isRocketLaunching_ = value; }
     const eng::Gradient& TrailColorDefault() const { return trailColorDefault; }
@@ -97,7 +98,6 @@ class Ball : public eng::Component {
     bool isBuff_ = false;
     bool isSuperBall_ = false;
     int explosionCount_ = 0;
-    float explodeDelayRocket_ = 0.5f;
     bool isRocketLaunching_ = false;
     eng::Vec3 prevPosition{};
     eng::Ref<eng::SpriteRenderer> sprite_;

@@ -226,7 +226,10 @@ eng::Routine BallLauncher::LaunchBalls() {
         ball->transform().SetPosition(transform().position());
         ball->gameObject()->SetActive(true);
         ball->SetColliderEnabled(true);
-        if (auto* rb = ball->Rb2D()) rb->AddForce(launchDirection, eng::ForceMode2D::Force);
+        // The push only gives the direction: the speed rule brings the ball to its speed at the next
+        // physics step. Given as a velocity rather than a pending force, so that a recall in the
+        // same frame puts the ball at rest for good.
+        if (auto* rb = ball->Rb2D()) rb->SetVelocity(launchDirection);
         ball->ActiveParticle(true);
         ball->isthrow = true;
         ball->SetSpriteShown(true);

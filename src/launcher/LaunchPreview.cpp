@@ -64,11 +64,12 @@ void LaunchPreview::SetEndPoint(eng::Vec2 worldPoint, int overrideReflections) {
 void LaunchPreview::HighLighStarAim(eng::Collider2D* colliderStar, bool isAimStarThis) {
     if (starSelect) starSelect->SetStartAnimAim(false);
     const bool changed = isAimStar != isAimStarThis;
-    const bool otherStar = starSelect && colliderStar &&
-                           starSelect->gameObject()->name() != colliderStar->gameObject()->name();
+    const bool otherStar =
+        starSelect && colliderStar && starSelect->gameObject()->name() != colliderStar->gameObject()->name();
     if (!changed && !otherStar) return;
     isAimStar = isAimStarThis;
-    if (isAimStarThis) starSelect = colliderStar ? colliderStar->gameObject()->GetComponentInParent<Block>() : nullptr;
+    if (isAimStarThis)
+        starSelect = colliderStar ? colliderStar->gameObject()->GetComponentInParent<Block>() : nullptr;
     if (starSelect) starSelect->SetStartAnimAim(isAimStar);
 }
 

@@ -19,7 +19,8 @@ void LaunchVFX::OnEnable() {
 void LaunchVFX::SetPosDot(eng::Vec2 start, eng::Vec2 end) {
     for (size_t i = 0; i < m_dotArray.size(); ++i)
         if (m_dotArray[i])
-            m_dotArray[i]->transform().SetPosition(eng::Vec2::Lerp(start, end, spacing * static_cast<float>(i)));
+            m_dotArray[i]->transform().SetPosition(
+                eng::Vec2::Lerp(start, end, spacing * static_cast<float>(i)));
 }
 
 void LaunchVFX::ChangeDotActiveState(bool state) {

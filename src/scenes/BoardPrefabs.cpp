@@ -6,13 +6,19 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Tags.h"
+#include "data/LevelData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/services/Resources.h"
 #include "gameplay/Block.h"
 #include "gameplay/BuffStar.h"
 #include "gameplay/Constelation.h"
@@ -274,12 +280,31 @@ Vec2 TextPosition(CellType kind) {
     return (c[0] + c[1] + c[2]) / 3;
 }
 
+/// The star swells gently while the aim line points at it ("isAim").
+eng::Animator* AddAimPulse(eng::GameObject* star) {
+    auto* animator = star->AddComponent<eng::Animator>();
+    eng::Transform* t = &star->transform();
+    auto scale = [t](float v) { t->SetLocalScale({v, v, 1}); };
+    eng::AnimationClip idle{"Idle", 0.1f};
+    idle.tracks.push_back({scale, {{0, 1}}});
+    eng::AnimationClip aim{"Aim", b::kAimPulsePeriod, true};
+    aim.tracks.push_back({scale,
+                          {{0, 1}, {b::kAimPulsePeriod / 2, b::kAimPulseScale}, {b::kAimPulsePeriod, 1}},
+                          eng::Ease::InOutSine});
+    animator->AddClip(idle);
+    animator->AddClip(aim);
+    animator->AddBoolState("isAim", false, "Idle");
+    animator->AddBoolState("isAim", true, "Aim");
+    return animator;
+}
+
 void AddStarParts(Block* block, eng::GameObject* root) {
     auto* star = Child("Star", root)->AddComponent<eng::SpriteRenderer>();
     star->sprite = StarSprite();
     star->color = Color::White();
     star->sortingOrder = b::kOrderStar;
     block->starSprite = star;
+    block->starAnimator = AddAimPulse(star->gameObject());
 
     eng::GameObject* glowObject = Child("Glow", root);
     auto* glow = glowObject->AddComponent<eng::SpriteRenderer>();
@@ -321,6 +346,21 @@ GameOverCollider* BuildTriggerArea(const char* name, eng::Transform* parent, flo
     area->SetSize({2 * b::kWallX, height});
     area->SetTrigger(true);
     return go->AddComponent<GameOverCollider>();
+}
+
+/// The board's configuration asset; its defaults when the file is missing or broken.
+std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
+    auto data = std::make_shared<LevelData>();
+    auto text = eng::Resources::LoadText(resource);
+    if (!text) return data;
+    try {
+        from_json(nlohmann::json::parse(*text), *data);
+    } catch (const nlohmann::json::exception& e) {
+        eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
+                        "); se usan los valores por defecto");
+        *data = LevelData{};
+    }
+    return data;
 }
 
 void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, Vec2 faceCentre,
@@ -420,6 +460,7 @@ Constelation* BoardPrefabs::BuildBoard(eng::Transform* parent, eng::GameObject* 
     board->startBlockPosition = startLine;
     board->initialAdjust = b::kInitialAdjust;
     board->lineStarPrefab = [](eng::Transform* p) { return BuildConstellationLine(p); };
+    board->levelData = LoadLevelData(b::kLevelDataConfig);
     return board;
 }
 

@@ -8,6 +8,9 @@
 
 namespace sv::board {
 
+/// The board's configuration asset (LevelData).
+inline constexpr const char* kLevelDataConfig = "config/levelData";
+
 // Grid. Columns are (column - 6) x 0.455 from the centre; the board steps down one row per turn.
 inline constexpr float kColumnStep = 0.455f;
 inline constexpr float kRowStep = 0.45f;
@@ -63,6 +66,8 @@ inline constexpr float kFreedStarGlowDiameter = 1.1f;
 inline constexpr float kBubbleDiameter = 0.85f;
 inline constexpr float kBubbleStroke = 0.04f;
 inline constexpr eng::Color kBubbleColor = eng::Color::Hex(0xBFD4FF, 0.55f);
+inline constexpr float kAimPulsePeriod = 0.8f;  ///< seconds of one swell of an aimed-at star
+inline constexpr float kAimPulseScale = 1.18f;
 inline constexpr float kStarColliderRadius = 0.3f;
 /// The bonus star's area sits well inside the star's solid collider, so a ball bouncing off a star
 /// block never reaches it; once the star is freed, balls pass through it.

@@ -22,14 +22,15 @@ constexpr int kColumns = 13, kRows = 15;
 constexpr size_t kKeptPictures = 3;
 
 struct Figure {
-    std::vector<Vec2> stars;                  // texture pixels, y down
+    std::vector<Vec2> stars;  // texture pixels, y down
     std::vector<std::pair<Vec2, Vec2>> lines;
 };
 
 Vec2 CellCentre(const std::string& posCell) {
     GridCell::Parts parts = GridCell::Split(posCell);
     int row = GridCell::RowIndex(parts.row), col = GridCell::ColumnIndex(parts.column);
-    return {(col + 0.5f) * le::kArtCellPixels, (row + 0.5f) * le::kArtCellPixels};
+    return {(col + le::kArtMarginCells + 0.5f) * le::kArtCellPixels,
+            (row + le::kArtMarginCells + 0.5f) * le::kArtCellPixels};
 }
 
 Figure FigureOf(const StateLevel& level) {
@@ -56,7 +57,8 @@ Figure FigureOf(const StateLevel& level) {
 
 // Value noise on a hashed lattice, summed over octaves: the nebula's cloud density.
 float Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
@@ -70,13 +72,15 @@ float ValueNoise(float x, float y, uint32_t seed) {
     float fx = Smooth(x - x0), fy = Smooth(y - y0);
     float a = Hash(x0, y0, seed), b = Hash(x0 + 1, y0, seed);
     float c = Hash(x0, y0 + 1, seed), d = Hash(x0 + 1, y0 + 1, seed);
-    return eng::mathf::LerpUnclamped(eng::mathf::LerpUnclamped(a, b, fx), eng::mathf::LerpUnclamped(c, d, fx), fy);
+    return eng::mathf::LerpUnclamped(eng::mathf::LerpUnclamped(a, b, fx), eng::mathf::LerpUnclamped(c, d, fx),
+                                     fy);
 }
 
 float Clouds(float x, float y, uint32_t seed) {
     float sum = 0, amplitude = 0.5f, frequency = 1.0f / 90.0f;
     for (int octave = 0; octave < 4; ++octave) {
-        sum += amplitude * ValueNoise(x * frequency, y * frequency, seed + static_cast<uint32_t>(octave) * 101u);
+        sum +=
+            amplitude * ValueNoise(x * frequency, y * frequency, seed + static_cast<uint32_t>(octave) * 101u);
         amplitude *= 0.5f;
         frequency *= 2.1f;
     }
@@ -105,7 +109,8 @@ constexpr std::array<std::pair<Rgb, Rgb>, 6> kNebulaHues{{
 }};
 
 std::shared_ptr<eng::Texture> Paint(const Figure& f, uint32_t seed, size_t hue) {
-    const int w = kColumns * le::kArtCellPixels, h = kRows * le::kArtCellPixels;
+    const int w = (kColumns + 2 * le::kArtMarginCells) * le::kArtCellPixels;
+    const int h = (kRows + 2 * le::kArtMarginCells) * le::kArtCellPixels;
     auto texture = std::make_shared<eng::Texture>(w, h);
     const auto& [hueA, hueB] = kNebulaHues[hue % kNebulaHues.size()];
     const float reach = 2.2f * le::kArtCellPixels;  // how far the nebula gathers around the figure
@@ -120,15 +125,15 @@ std::shared_ptr<eng::Texture> Paint(const Figure& f, uint32_t seed, size_t hue) 
             float nearFigure = std::min(nearLine, nearStar);
 
             // Clouds gathered around the figure, fading out towards the picture's edges.
-            float edge = std::min({p.x, p.y, w - p.x, h - p.y}) / (1.5f * le::kArtCellPixels);
+            float edge = std::min({p.x, p.y, w - p.x, h - p.y}) / (le::kArtMarginCells * le::kArtCellPixels);
             float density = Clouds(p.x, p.y, seed);
             float gather = std::exp(-nearFigure / (reach * reach));
-            float cloud = eng::mathf::Clamp01((density - 0.32f) * 1.6f) * (0.25f + 0.75f * gather) *
+            float cloud = eng::mathf::Clamp01((density - 0.28f) * 1.8f) * (0.3f + 0.7f * gather) *
                           eng::mathf::Clamp01(edge);
             float mix = Clouds(p.x + 500, p.y + 300, seed ^ 0x5bd1e995u);
             Rgb c{hueA.r + (hueB.r - hueA.r) * mix, hueA.g + (hueB.g - hueA.g) * mix,
                   hueA.b + (hueB.b - hueA.b) * mix};
-            float alpha = cloud * 0.7f;
+            float alpha = cloud * 0.8f;
 
             // The figure itself: soft bright lines and star halos over the clouds.
             float line = 0.55f * std::exp(-nearLine / (lineGlow * lineGlow));
@@ -137,7 +142,9 @@ std::shared_ptr<eng::Texture> Paint(const Figure& f, uint32_t seed, size_t hue) 
             c = {c.r + (1 - c.r) * light, c.g + (0.97f - c.g) * light, c.b + (0.9f - c.b) * light};
             alpha = std::min(1.0f, alpha + light * (1 - alpha)) * le::kArtAlpha;
 
-            auto byte = [](float v) { return static_cast<uint32_t>(std::lround(eng::mathf::Clamp01(v) * 255)); };
+            auto byte = [](float v) {
+                return static_cast<uint32_t>(std::lround(eng::mathf::Clamp01(v) * 255));
+            };
             texture->pixels()[static_cast<size_t>(y) * w + x] =
                 (byte(alpha) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The artwork of a constellation, drawn from its own stars and lines over a soft nebula. The
-// picture covers the star grid's lattice cell for cell, so its stars sit under the lattice's lit ones.
+// picture covers the star grid's lattice cell for cell, and a margin of nebula around it, so its stars
+// sit under the lattice's lit ones.
 #include "data/StateLevel.h"
 #include "engine/render/Sprite.h"
 

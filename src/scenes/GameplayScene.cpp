@@ -20,8 +20,10 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
+#include "scenes/LauncherPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
@@ -41,8 +43,9 @@ void ApplySelection(GameSettingManager* settings, const StartSelection& selectio
     if (selection.mode != GameMode::Normal) return;
     const std::vector<EpisodeNormalMode> episodes =
         LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
-    auto episode = std::find_if(episodes.begin(), episodes.end(),
-                                [&](const EpisodeNormalMode& e) { return e.numberEpisode == selection.episode; });
+    auto episode = std::find_if(episodes.begin(), episodes.end(), [&](const EpisodeNormalMode& e) {
+        return e.numberEpisode == selection.episode;
+    });
     if (episode == episodes.end()) {
         eng::LogWarning(eng::Format("No hay episodio {0} en NormalModeEpisodes", selection.episode));
         return;
@@ -50,7 +53,8 @@ void ApplySelection(GameSettingManager* settings, const StartSelection& selectio
     auto level = std::find_if(episode->levelsData.begin(), episode->levelsData.end(),
                               [&](const LevelNormalMode& l) { return l.nivel == selection.level; });
     if (level == episode->levelsData.end()) {
-        eng::LogWarning(eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
+        eng::LogWarning(
+            eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
         return;
     }
     settings->SetEpisode(*episode);
@@ -70,7 +74,9 @@ void BuildServices(eng::World& w) {
 
 }  // namespace
 
-void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) { PendingSelection() = selection; }
+void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) {
+    PendingSelection() = selection;
+}
 
 void GameplayScene::Build(eng::World& w) {
     eng::GameObject* cameraObject = w.CreateGameObject("Main Camera");
@@ -98,6 +104,7 @@ void GameplayScene::Build(eng::World& w) {
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
+    game->bLauncher = LauncherPrefabs::BuildLauncher(root);
 }
 
 }  // namespace sv

@@ -156,8 +156,8 @@ TutorialLauncherHandler* BuildTutorial(GameObject* launcherObject, LaunchPreview
     guide->pointA = Child("PointA", go, l::kTutorialPointA);
     guide->pointB = Child("PointB", go, l::kTutorialPointB);
     GameObject* hand = Child("Hand", go, (l::kTutorialPointA + l::kTutorialPointB) / 2);
-    AddSprite(hand, eng::SpriteFactory::Ring(l::kTutorialHandDiameter, 0.05f), l::kLauncherColor.WithAlpha(0.8f),
-              l::kOrderTutorial);
+    AddSprite(hand, eng::SpriteFactory::Ring(l::kTutorialHandDiameter, 0.05f),
+              l::kLauncherColor.WithAlpha(0.8f), l::kOrderTutorial);
     guide->currentPointPos = hand;
     auto* hint = AddLabel(Child("Hint", go, {0, l::kTutorialPointA.y + 0.6f}), 0.22f, l::kLauncherColor);
     hint->text = Localization::GetTextOrMarker("gp_tutorial_aim");
@@ -178,7 +178,8 @@ Ball* LauncherPrefabs::BuildBall(eng::Transform* parent) {
     go->SetTag(Tags::BALL);
     go->SetLayer(l::kBallLayer);
     // The sprite comes first among the children: the ball takes the first sprite it finds.
-    AddSprite(Child("Sprite", go), eng::SpriteFactory::Circle(2 * l::kBallRadius), l::kBallColor, l::kOrderBall);
+    AddSprite(Child("Sprite", go), eng::SpriteFactory::Circle(2 * l::kBallRadius), l::kBallColor,
+              l::kOrderBall);
     GameObject* glow = Child("Glow", go);
     AddSprite(glow, eng::SpriteFactory::Glow(l::kBallGlowDiameter), l::kBallGlowColor, l::kOrderBallGlow);
     GameObject* buff = Child("BuffGlow", go);
@@ -263,7 +264,8 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     GameObject* areas = Canvas("LauncherAreas", parent, l::kAreaCanvasOrder);
     // The outer area comes first, under the inner one and beside it, so that leaving the inner area
     // enters the outer one.
-    launcher->dragController_Outsite = Area("AreaOutside", areas, {0, 0, eng::kReferenceWidth, eng::kReferenceHeight});
+    launcher->dragController_Outsite =
+        Area("AreaOutside", areas, {0, 0, eng::kReferenceWidth, eng::kReferenceHeight});
     launcher->dragController = Area("AreaInside", areas, l::kInnerArea);
     launcher->cancelShotHandler = BuildCancelArea(parent);
     launcher->panelReturnBalls = BuildInFlightPanel(parent, launcher);

@@ -64,7 +64,9 @@ eng::Animator* BuildEarnedStar(eng::GameObject* parent, const std::string& name,
 
     auto* anim = slot->AddComponent<eng::Animator>();
     eng::AnimationClip pop{"LvlUp", le::kStarPop};
-    pop.tracks.push_back({[on](float s) { on->transform().SetLocalScale({s, s, 1}); },
+    pop.tracks.push_back({[on](float s) {
+                              on->transform().SetLocalScale({s, s, 1});
+                          },
                           {{0, 0.2f}, {le::kStarPop * 0.6f, 1.25f}, {le::kStarPop, 1}},
                           eng::Ease::OutQuad});
     pop.tracks.push_back({[lit](float a) { lit->color.a = a; }, {{0, 0}, {le::kStarPop * 0.3f, 1}}});
@@ -113,8 +115,9 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
     screen->canvasBackground = dimCanvas;
     screen->txtTitle = AddText(Placed("title", root, {540, le::kTitleY}, {860, le::kTitleSize * 1.4f}), "",
                                le::kTitleSize, le::kTitleColor, true);
-    screen->txtSubTitle = AddText(Placed("subtitle", root, {540, le::kSubTitleY}, {860, le::kSubTitleSize * 1.4f}),
-                                  "", le::kSubTitleSize, le::kSubTitleColor, false);
+    screen->txtSubTitle =
+        AddText(Placed("subtitle", root, {540, le::kSubTitleY}, {860, le::kSubTitleSize * 1.4f}), "",
+                le::kSubTitleSize, le::kSubTitleColor, false);
 
     const float side = le::kStarSize * le::kSideStarScale;
     const float sideY = le::kStarsY + le::kSideStarLift;
@@ -129,14 +132,14 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
 
     eng::GameObject* buttons = Stretched("buttons", root);
     screen->canvasGpButtons = buttons->AddComponent<eng::CanvasGroup>();
-    const float nextLeft = 540 - le::kNextWidth / 2;
-    const float sideOffset = le::kNextWidth / 2 + le::kButtonGap + le::kButtonSize / 2;
-    screen->btnHome = BuildButton(buttons, "btnHome", {540 - sideOffset, le::kButtonsY},
-                                  {le::kButtonSize, le::kButtonSize}, le::kButtonColor, "gp_home_button");
-    screen->btnNext = BuildButton(buttons, "btnNext", {nextLeft + le::kNextWidth / 2, le::kButtonsY},
-                                  {le::kNextWidth, le::kNextHeight}, le::kNextColor, "gp_next_button");
-    screen->btnRetry = BuildButton(buttons, "btnRetry", {540 + sideOffset, le::kButtonsY},
-                                   {le::kButtonSize, le::kButtonSize}, le::kButtonColor, "gp_retry_button");
+    const float sideOffset = le::kNextWidth / 2 + le::kButtonGap + le::kSideButtonWidth / 2;
+    const Vec2 sideSize{le::kSideButtonWidth, le::kButtonHeight};
+    screen->btnHome = BuildButton(buttons, "btnHome", {540 - sideOffset, le::kButtonsY}, sideSize,
+                                  le::kButtonColor, "gp_home_button");
+    screen->btnNext = BuildButton(buttons, "btnNext", {540, le::kButtonsY},
+                                  {le::kNextWidth, le::kButtonHeight}, le::kNextColor, "gp_next_button");
+    screen->btnRetry = BuildButton(buttons, "btnRetry", {540 + sideOffset, le::kButtonsY}, sideSize,
+                                   le::kButtonColor, "gp_retry_button");
     return screen;
 }
 
@@ -153,8 +156,8 @@ PanelStarProgressHandler* LevelCompletePrefabs::BuildStarBar(eng::Transform* par
     bar->sliderBarrProgress = fill;
     // The stars stand where the bar is when they are earned: the first at its start.
     auto starAt = [&](const char* name, float fillAt) {
-        eng::GameObject* holder =
-            eng::CreateUIObject(name, root, {fillAt, 0.5f}, {fillAt, 0.5f}, {}, {le::kStarBarStarSize, le::kStarBarStarSize});
+        eng::GameObject* holder = eng::CreateUIObject(name, root, {fillAt, 0.5f}, {fillAt, 0.5f}, {},
+                                                      {le::kStarBarStarSize, le::kStarBarStarSize});
         return BuildEarnedStar(holder, "star", {le::kStarBarStarSize / 2, le::kStarBarStarSize / 2},
                                le::kStarBarStarSize);
     };

@@ -11,10 +11,10 @@ inline constexpr float kCellSize = 70;  ///< reference pixels per lattice cell, 
 inline constexpr float kLatticeWidth = 13 * kCellSize;
 inline constexpr float kLatticeHeight = 15 * kCellSize;
 inline constexpr eng::Vec2 kLatticeCentre{540, 930};
-inline constexpr float kStarPicturePixels = 34;   ///< the lit star, at its own size
-inline constexpr float kStarGlowPixels = 96;      ///< its glow in the theme colour
+inline constexpr float kStarPicturePixels = 34;  ///< the lit star, at its own size
+inline constexpr float kStarGlowPixels = 96;     ///< its glow in the theme colour
 inline constexpr float kStarGlowAlpha = 0.55f;
-inline constexpr float kSlotDotPixels = 6;        ///< the faint dot of an unlit cell
+inline constexpr float kSlotDotPixels = 6;  ///< the faint dot of an unlit cell
 inline constexpr eng::Color kSlotDotColor = eng::Color::Hex(0xAFC3FF, 0.16f);
 inline constexpr eng::Color kStarColor = eng::Color::Hex(0xFFF2C4);
 inline constexpr float kLineThickness = 5;
@@ -40,8 +40,10 @@ inline constexpr float kGridFadeOut = 0.5f;
 inline constexpr float kArtReveal = 1.0f;  ///< the artwork fades in over the lit stars
 inline constexpr float kCompleteHold = 1.6f;
 
-// Constellation artwork: one texture pixel block per lattice cell.
+// Constellation artwork: texture pixels per lattice cell, and the cells of nebula it reaches beyond
+// the lattice on every side (so the glow of an edge star is not cut off).
 inline constexpr int kArtCellPixels = 20;
+inline constexpr int kArtMarginCells = 2;
 inline constexpr float kArtAlpha = 0.9f;
 
 // Level complete screen.
@@ -60,25 +62,25 @@ inline constexpr float kSubTitleSize = 46;
 inline constexpr eng::Color kSubTitleColor = eng::Color::Hex(0xB9C6FF);
 inline constexpr float kStarsY = 1170;
 inline constexpr float kStarSpacing = 230;
-inline constexpr float kStarSize = 190;       ///< the middle star; the side ones are smaller
+inline constexpr float kStarSize = 190;  ///< the middle star; the side ones are smaller
 inline constexpr float kSideStarScale = 0.82f;
-inline constexpr float kSideStarLift = -30;   ///< side stars sit a little lower: an arc
+inline constexpr float kSideStarLift = -30;  ///< side stars sit a little lower: an arc
 inline constexpr eng::Color kStarOffColor = eng::Color::Hex(0x3A3A78);
 inline constexpr eng::Color kStarOnColor = eng::Color::Hex(0xFFD45C);
 inline constexpr float kScoreLabelY = 990;
 inline constexpr float kScoreLabelSize = 40;
 inline constexpr float kScoreY = 910;
 inline constexpr float kScoreSize = 104;
-inline constexpr float kTierBarY = 760;       ///< room kept for the star tier bar
+inline constexpr float kTierBarY = 760;  ///< room kept for the star tier bar
 inline constexpr float kButtonsY = 560;
-inline constexpr float kButtonSize = 170;     ///< retry and home
-inline constexpr float kNextWidth = 330;
-inline constexpr float kNextHeight = 170;
-inline constexpr float kButtonGap = 40;
+inline constexpr float kButtonHeight = 160;
+inline constexpr float kSideButtonWidth = 200;  ///< retry and home
+inline constexpr float kNextWidth = 300;
+inline constexpr float kButtonGap = 36;
 inline constexpr eng::Color kButtonColor = eng::Color::Hex(0x4A57C8);
 inline constexpr eng::Color kNextColor = eng::Color::Hex(0x2FB88A);
 inline constexpr float kButtonLabelSize = 54;
-inline constexpr float kStarPop = 0.35f;      ///< seconds of one star's "lvlUP" pop
+inline constexpr float kStarPop = 0.35f;  ///< seconds of one star's "lvlUP" pop
 
 // HUD star bar (the Normal HUD places and sizes it).
 inline constexpr float kStarBarStarSize = 56;

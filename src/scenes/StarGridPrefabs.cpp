@@ -47,15 +47,16 @@ eng::Text* Label(const char* name, eng::GameObject* parent, Vec2 centre, float s
 }
 
 StarDrawController* BuildStar(eng::Transform* parent) {
-    eng::GameObject* cell =
-        eng::CreateUIObject("star", parent->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {le::kCellSize, le::kCellSize});
+    eng::GameObject* cell = eng::CreateUIObject("star", parent->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                {le::kCellSize, le::kCellSize});
     CentredImage("dot", cell, eng::SpriteFactory::Circle(le::kSlotDotPixels / 100, 100), le::kSlotDotPixels,
                  le::kSlotDotColor);
     auto* star = cell->AddComponent<StarDrawController>();
     star->imgLight = CentredImage("light", cell, eng::SpriteFactory::Glow(le::kStarGlowPixels / 100, 100),
                                   le::kStarGlowPixels, eng::Color::White().WithAlpha(le::kStarGlowAlpha));
-    star->imgStar = CentredImage("img", cell, eng::SpriteFactory::Star(le::kStarPicturePixels / 100, 0.45f, 100),
-                                 le::kStarPicturePixels, le::kStarColor);
+    star->imgStar =
+        CentredImage("img", cell, eng::SpriteFactory::Star(le::kStarPicturePixels / 100, 0.45f, 100),
+                     le::kStarPicturePixels, le::kStarColor);
     return star;
 }
 
@@ -79,15 +80,16 @@ eng::UIPolyline* BuildLine(eng::Transform* parent) {
 
 /// The two clips: the start one shows the drawn constellation and hides it again; the complete one
 /// also reveals the artwork. Each calls the grid back at its end.
-void AddClips(eng::Animator* animator, eng::CanvasGroup* group, eng::CanvasGroup* art, eng::Transform* lattice,
-              StarGridController* grid) {
+void AddClips(eng::Animator* animator, eng::CanvasGroup* group, eng::CanvasGroup* art,
+              eng::Transform* lattice, StarGridController* grid) {
     auto fade = [group](float v) { group->alpha = v; };
     auto artFade = [art](float v) { art->alpha = v; };
     auto grow = [lattice](float v) { lattice->SetLocalScale({v, v, 1}); };
 
     const float startEnd = le::kGridFadeIn + le::kStartHold + le::kGridFadeOut;
     eng::AnimationClip start{"StartLevel", startEnd};
-    start.tracks.push_back({fade, {{0, 0}, {le::kGridFadeIn, 1}, {startEnd - le::kGridFadeOut, 1}, {startEnd, 0}}});
+    start.tracks.push_back(
+        {fade, {{0, 0}, {le::kGridFadeIn, 1}, {startEnd - le::kGridFadeOut, 1}, {startEnd, 0}}});
     start.tracks.push_back({artFade, {{0, 0}}});
     start.tracks.push_back({grow, {{0, 0.94f}, {le::kGridFadeIn, 1}}, eng::Ease::OutQuad});
     start.events.push_back({startEnd, "EndStartLevelAnim"});
@@ -97,7 +99,8 @@ void AddClips(eng::Animator* animator, eng::CanvasGroup* group, eng::CanvasGroup
     eng::AnimationClip complete{"CompleteLevel", completeEnd};
     complete.tracks.push_back(
         {fade, {{0, 0}, {le::kGridFadeIn, 1}, {completeEnd - le::kGridFadeOut, 1}, {completeEnd, 0}}});
-    complete.tracks.push_back({artFade, {{0, 0}, {le::kGridFadeIn, 0}, {revealEnd, 1}}, eng::Ease::InOutSine});
+    complete.tracks.push_back(
+        {artFade, {{0, 0}, {le::kGridFadeIn, 0}, {revealEnd, 1}}, eng::Ease::InOutSine});
     complete.tracks.push_back({grow, {{0, 0.94f}, {le::kGridFadeIn, 1}}, eng::Ease::OutQuad});
     complete.events.push_back({completeEnd, "EndCompleteLevelAnim"});
 
@@ -123,8 +126,11 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
     backdrop->color = le::kBackdropColor;
     backdrop->raycastTarget = false;
 
-    eng::GameObject* lattice = Placed("lattice", root, le::kLatticeCentre, {le::kLatticeWidth, le::kLatticeHeight});
-    eng::GameObject* artGroup = Stretched("art", lattice);
+    eng::GameObject* lattice =
+        Placed("lattice", root, le::kLatticeCentre, {le::kLatticeWidth, le::kLatticeHeight});
+    const float artMargin = 2 * le::kArtMarginCells * le::kCellSize;
+    eng::GameObject* artGroup =
+        eng::CreateUIObject("art", lattice, {0, 0}, {1, 1}, {}, {artMargin, artMargin});
     auto* artFade = artGroup->AddComponent<eng::CanvasGroup>();
     auto* art = Stretched("artImage", artGroup)->AddComponent<eng::Image>();
     art->raycastTarget = false;
@@ -137,12 +143,13 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
     grid->columns = 13;
     grid->resizeContentHeight = false;
 
-    auto* title = Label("stageClear", root, le::kStageClearTitlePos, le::kStageClearTitleSize, le::kTitleColor, true);
+    auto* title =
+        Label("stageClear", root, le::kStageClearTitlePos, le::kStageClearTitleSize, le::kTitleColor, true);
     title->text = Localization::GetTextOrMarker("gp_level_complete_title");
-    auto* name = Label("constelationName", root, le::kConstelationNamePos, le::kConstelationNameSize, le::kNameColor,
-                       false);
-    auto* badge = Label("newConstelation", root, le::kNewConstelationPos, le::kNewConstelationSize, le::kBadgeColor,
-                        true);
+    auto* name = Label("constelationName", root, le::kConstelationNamePos, le::kConstelationNameSize,
+                       le::kNameColor, false);
+    auto* badge = Label("newConstelation", root, le::kNewConstelationPos, le::kNewConstelationSize,
+                        le::kBadgeColor, true);
     badge->text = Localization::GetTextOrMarker("gp_new_constellation");
 
     auto* controller = root->AddComponent<StarGridController>();

@@ -66,7 +66,7 @@ TEST_F(PoolManagerTest, MissingTemplateIsReportedOnceWithTheKindAndMakesNothing)
     for (const auto& e : eng::logcapture::Entries())
         if (e.text.find("Triangle90") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
-    EXPECT_TRUE(eng::logcapture::Contains("txtDamage", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::logcapture::Contains("txtDamage", eng::LogLevel::Warning));
     EXPECT_TRUE(pool->pooledObjects.empty());
 }
 

@@ -224,4 +224,16 @@ TEST_F(BlockTest, NewBlocksFadeIn) {
     EXPECT_EQ(block->text->color.a, 1.0f);
 }
 
+TEST_F(BlockTest, AimedAtStarSwellsUntilTheAimMovesOn) {
+    BuildRow();
+    sv::Block* star = f.BlockAt("15B");
+    eng::Transform& image = star->starSprite->transform();
+    star->SetStartAnimAim(true);
+    f.Run(sv::board::kAimPulsePeriod / 2);
+    EXPECT_GT(image.localScale().x, 1.1f);
+    star->SetStartAnimAim(false);
+    f.Run(0.2f);
+    EXPECT_EQ(image.localScale().x, 1.0f);
+}
+
 }  // namespace

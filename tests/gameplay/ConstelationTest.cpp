@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderers.h"
+#include "engine/services/Resources.h"
 #include "gameplay/BoardFixture.h"
 
 namespace {
@@ -270,6 +273,31 @@ TEST_F(ConstelationLinesTest, ClearedLinesAreReusedByTheNextLevel) {
     f.board->CrearLinea(f.BlockAt("15A"), f.BlockAt("15B"));
     EXPECT_EQ(ActiveLines().size(), 1u);
     EXPECT_EQ(f.world.FindObjectsOfType<eng::LineRenderer>(true).size(), 1u) << "no new line object";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardConfigTest, ShippedLevelDataIsReadAndABrokenFileFallsBackToDefaults) {
+    namespace fs = std::filesystem;
+    const std::string previous = eng::Resources::Root();
+    eng::World world;
+    eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
+    sv::Constelation* shipped = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(shipped->levelData->distance, 0.7f);
+    EXPECT_FLOAT_EQ(shipped->levelData->addHPBrickProbability, 0.05f);
+
+    fs::path broken = fs::temp_directory_path() / "starvolley_board_config";
+    fs::create_directories(broken / "config");
+    std::ofstream(broken / "config" / "levelData.json") << "{\"distance\": \"wide\"}";
+    eng::Resources::SetRoot(broken.string());
+    eng::logcapture::Clear();
+    sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f);
+    EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning));
+    eng::Resources::SetRoot(previous);
+    fs::remove_all(broken);
 }
 
 }  // namespace

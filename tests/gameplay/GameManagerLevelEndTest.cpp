@@ -57,7 +57,8 @@ class EndlessWindUpTest : public RunStatsReset {
             auto* settings = w.CreateGameObject("settings")->AddComponent<sv::GameSettingManager>();
             settings->SwitchMode(sv::GameMode::Endless);
             w.CreateGameObject("remote")->AddComponent<sv::RemoteSettingManager>();
-            gm = w.CreateGameObject("GameManager", w.CreateGameObject("scene"))->AddComponent<sv::GameManager>();
+            gm = w.CreateGameObject("GameManager", w.CreateGameObject("scene"))
+                     ->AddComponent<sv::GameManager>();
         });
         world.BuildNow("Gameplay");
         world.Frame(kFrame);
@@ -113,7 +114,8 @@ class LevelEndTest : public RunStatsReset {
     }
     ~LevelEndTest() override { eng::Application::SetPersistentDataPath(""); }
 
-    std::vector<std::string> Collected(const std::string& cell, int count, sv::GameManager::Direction dir) const {
+    std::vector<std::string> Collected(const std::string& cell, int count,
+                                       sv::GameManager::Direction dir) const {
         sv::GridCell::Parts parts = sv::GridCell::Split(cell);
         std::vector<sv::Block*> blocks;
         f.gm->GetBlocksAdjacent(blocks, parts.row, parts.column, count, dir);

@@ -81,7 +81,8 @@ class StarGridTest : public ::testing::Test {
 
 TEST_F(StarGridTest, LatticeHasAStarForEveryCellNamedByRowThenColumn) {
     int done = 0;
-    grid->DrawConstelation(ThreeStars(), Modo::Ninguno, [&] { ++done; }, false);
+    grid->DrawConstelation(
+        ThreeStars(), Modo::Ninguno, [&] { ++done; }, false);
     ASSERT_EQ(grid->ListStarColumns().size(), 13u);
     EXPECT_EQ(grid->ListStarColumns().front()->gameObject()->name(), "starCol_A");
     EXPECT_EQ(grid->ListStarColumns()[8]->gameObject()->name(), "starCol_Y");
@@ -96,7 +97,8 @@ TEST_F(StarGridTest, LatticeHasAStarForEveryCellNamedByRowThenColumn) {
 
 TEST_F(StarGridTest, ThreeStarLayoutDrawsTwoLinesAndSkipsTheRelationToACellWithoutAStar) {
     int done = 0;
-    grid->DrawConstelation(ThreeStars(), Modo::Ninguno, [&] { ++done; }, false);
+    grid->DrawConstelation(
+        ThreeStars(), Modo::Ninguno, [&] { ++done; }, false);
     Run(0.1f);
     EXPECT_EQ(done, 0) << "the picture is drawn 0.15 s after the call";
     Run(0.1f);
@@ -126,7 +128,8 @@ TEST_F(StarGridTest, StarOffTheLatticeIsNotLitAndDrawsNoLines) {
     level.blockData.push_back(Star("16A", {"1A"}));
     level.blockData[0].relationShip.push_back("16A");
     int done = 0;
-    grid->DrawConstelation(level, Modo::Ninguno, [&] { ++done; }, false);
+    grid->DrawConstelation(
+        level, Modo::Ninguno, [&] { ++done; }, false);
     Run(0.2f);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(LitStars(), 3);
@@ -135,7 +138,8 @@ TEST_F(StarGridTest, StarOffTheLatticeIsNotLitAndDrawsNoLines) {
 
 TEST_F(StarGridTest, CompleteAfterStartKeepsThePictureAndRevealsArtworkAndTexts) {
     int started = 0, completed = 0;
-    grid->DrawConstelation(ThreeStars(), Modo::Start, [&] { ++started; }, false);
+    grid->DrawConstelation(
+        ThreeStars(), Modo::Start, [&] { ++started; }, false);
     Run(0.3f);
     EXPECT_FALSE(grid->txtStageClearTitle->gameObject()->activeSelf());
     EXPECT_FALSE(grid->goNewConstelation->activeSelf());
@@ -145,7 +149,8 @@ TEST_F(StarGridTest, CompleteAfterStartKeepsThePictureAndRevealsArtworkAndTexts)
     EXPECT_EQ(started, 1) << "the start clip has ended";
     auto linesBefore = ActiveLines();
 
-    grid->DrawConstelation(ThreeStars(), Modo::Complete, [&] { ++completed; }, true);
+    grid->DrawConstelation(
+        ThreeStars(), Modo::Complete, [&] { ++completed; }, true);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(ActiveLines(), linesBefore) << "no redraw";
     EXPECT_EQ(LitStars(), 3);

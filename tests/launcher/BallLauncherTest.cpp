@@ -171,5 +171,19 @@ TEST_F(LauncherTest, RecallButtonEndsAVolleyEarly) {
     EXPECT_FALSE(launcher->panelReturnBalls->enabled());
 }
 
+// A recall in the very frame a ball has left: the ball must not keep the push it was given.
+TEST_F(LauncherTest, RecallJustAfterALaunchLeavesEveryBallAtRest) {
+    GatherFirst();
+    launcher->EndDrag();
+    launcher->ForceReset();
+    Frames(40);
+    ASSERT_TRUE(launcher->IsReadyToLaunch());
+    for (const auto& b : launcher->Balls()) {
+        EXPECT_EQ(b->Rb2D()->velocity(), Vec2{});
+        EXPECT_NEAR(eng::Vec3::Distance(b->transform().position(), launcher->transform().position()), 0,
+                    1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace launcher_test

@@ -73,7 +73,9 @@ class LauncherTest : public ::testing::Test {
         ASSERT_TRUE(FramesUntil([this] { return launcher->IsReadyToLaunch(); }));
     }
 
-    static eng::Vec2 Screen(eng::Vec2 world) { return eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0}); }
+    static eng::Vec2 Screen(eng::Vec2 world) {
+        return eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    }
     void Pointer(eng::PointerPhase phase, eng::Vec2 at) {
         eng::Input::Pointer(phase, Screen(at));
         Frames(1);

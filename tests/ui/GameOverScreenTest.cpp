@@ -55,7 +55,7 @@ TEST_F(GameOverScreenTest, WithoutContinuesLeftTheFailedPopupShowsAtOnce) {
 }
 
 TEST_F(GameOverScreenTest, ADoubleTapOnContinueContinuesOnce) {
-    Build(sv::GameMode::Normal, 1);
+    Build(sv::GameMode::Normal, 2);  // a continue is spent: two make a second offer
     sv::Events::OnGameOver.Invoke();
     Frame();
     eng::Button* button = ui->btnViewVideo.get();
@@ -111,9 +111,9 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
         std::string score, best;
     };
     const Case cases[] = {
-        {sv::GameMode::Endless, 0, "3", "9"},    // the HUD's labels
-        {sv::GameMode::Normal, 0, "3", "3"},     // never played: this play is the best
-        {sv::GameMode::Normal, 2, "3", "3"},     // a lower stored score
+        {sv::GameMode::Endless, 0, "3", "9"},   // the HUD's labels
+        {sv::GameMode::Normal, 0, "3", "3"},    // never played: this play is the best
+        {sv::GameMode::Normal, 2, "3", "3"},    // a lower stored score
         {sv::GameMode::Normal, 50, "3", "50"},  // the stored score is better
     };
     for (const Case& c : cases) {
@@ -158,9 +158,8 @@ TEST_F(GameOverScreenTest, NextLevelRetriesWithTheNextSelectionAndAfterTheLastGo
 }
 
 TEST_F(GameOverScreenTest, AfterTheLastLevelTheLastSequencePlaysThenTheEpisodeList) {
-    Build(sv::GameMode::Normal, 0, [](HudFixture& f) {
-        f.settings->SetLevel(f.settings->CurrentEpisode().levelsData[1]);
-    });
+    Build(sv::GameMode::Normal, 0,
+          [](HudFixture& f) { f.settings->SetLevel(f.settings->CurrentEpisode().levelsData[1]); });
     ui->OnNextLevel();
     Frame();
     EXPECT_TRUE(ui->animLastLevelHandler->gameObject()->activeInHierarchy());

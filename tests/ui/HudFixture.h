@@ -25,6 +25,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/UI.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameOverCollider.h"
 #include "scenes/HudPrefabs.h"
 #include "ui/UIManager.h"
 
@@ -65,19 +66,22 @@ class HudFixture : public ::testing::Test {
     }
 
     /// Builds the scene in `mode` with `continueLimit` continues; `prepare` runs before it starts.
-    void Build(sv::GameMode mode, int continueLimit = 1, const std::function<void(HudFixture&)>& prepare = {}) {
+    void Build(sv::GameMode mode, int continueLimit = 1,
+               const std::function<void(HudFixture&)>& prepare = {}) {
         world.RegisterScene("Gameplay", [this, mode, continueLimit, prepare](eng::World& w) {
             saves = w.CreateGameObject("LoadSaveManager")->AddComponent<sv::LoadSaveManager>();
             loader = w.CreateGameObject("LoadSceneManager")->AddComponent<sv::LoadSceneManager>();
             settings = w.CreateGameObject("GameSettingManager")->AddComponent<sv::GameSettingManager>();
             settings->SwitchMode(mode);
             if (mode == sv::GameMode::Normal) SelectTwoLevelEpisode(*settings);
-            auto* remote = w.CreateGameObject("RemoteSettingManager")->AddComponent<sv::RemoteSettingManager>();
+            auto* remote =
+                w.CreateGameObject("RemoteSettingManager")->AddComponent<sv::RemoteSettingManager>();
             remote->gameplay_continue_limit = continueLimit;
             controller = w.CreateGameObject("Controller")->AddComponent<sv::GameplaySceneController>();
             eng::GameObject* scene = w.CreateGameObject("Gameplay");
             game = w.CreateGameObject("GameManager", scene)->AddComponent<sv::GameManager>();
-            ui = sv::HudPrefabs::BuildHud(&scene->transform(), nullptr);
+            warningZone = w.CreateGameObject("WarningZone", scene)->AddComponent<sv::GameOverCollider>();
+            ui = sv::HudPrefabs::BuildHud(&scene->transform(), warningZone);
             game->uiManager = ui;
             continues = w.CreateGameObject("ContinueProbe", scene)->AddComponent<EventProbe>();
             sv::Events::OnContinue.Add(continues, &EventProbe::Hear);
@@ -137,6 +141,7 @@ class HudFixture : public ::testing::Test {
     sv::GameSettingManager* settings = nullptr;
     sv::GameplaySceneController* controller = nullptr;
     sv::GameManager* game = nullptr;
+    sv::GameOverCollider* warningZone = nullptr;
     sv::UIManager* ui = nullptr;
     EventProbe* continues = nullptr;
 

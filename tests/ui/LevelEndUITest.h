@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "core/GameplaySceneController.h"
+#include "data/FixtureResources.h"
 #include "data/GameSettingManager.h"
 #include "data/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
-#include "data/FixtureResources.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/UISystem.h"
 

@@ -68,7 +68,7 @@ TEST_F(LevelCompleteTest, StarsGainedCountOnlyWhatImprovesTheSavedResult) {
         int score, stars, gain;
     };
     const Case cases[] = {
-        {std::nullopt, 5, 1, 1},  // first completion with one star
+        {std::nullopt, 5, 1, 1},   // first completion with one star
         {Saved(50, 3), 55, 3, 0},  // replay of a three-star level
         {Saved(20, 1), 44, 3, 2},
     };

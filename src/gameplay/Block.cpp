@@ -155,6 +155,7 @@ void Block::ExplosionDestroy(Ball* ball) {
     eng::SpriteRenderer* ballSprite = ball->Sprite();
     if (!ballSprite || !ballSprite->visible || !ballSprite->isActiveAndEnabled()) return;
     StartCoroutine(DelayExplosionDestroy(ball->ExplosionCount(), ball->ExplodeDelayRocket()));
+    ball->ExplodeRocket(transform().position(), true);
 }
 
 eng::Routine Block::DelayExplosionDestroy(int adjacentBlocks, float delayExplode) {

@@ -23,6 +23,7 @@
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
 #include "obstacles/ObstaclesSpawner.h"
+#include "powerups/PowerUpClaimHandler.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -397,10 +398,22 @@ void GameManager::OnCompleteLevelEndless() {
 void GameManager::OnEndCompleteLevel() {
     EndRunIfDone();
     if (!RunStats::Current().result.empty()) return;
+    // A drawn reward is claimed before the next level starts.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (claim && claim->ShowPopupClaim()) {
+        claim->OnCloseTrigger.Add(this, [] { Events::OnNewLevel.Invoke(); });
+        return;
+    }
     Events::OnNewLevel.Invoke();
 }
 
 void GameManager::OnCompleteLevelNormalMode() {
+    // The level's reward, at its first completion, is claimed before the level complete screen opens.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (isNewLevelCompleted && claim && claim->ShowPopupClaimLevelReward()) {
+        claim->OnCloseTrigger.Add(this, [this] { ShowCompleteLevelMenu(levelSaved); });
+        return;
+    }
     ShowCompleteLevelMenu(levelSaved);
 }
 

@@ -235,7 +235,9 @@ eng::Routine BallLauncher::LaunchBalls() {
         ball->SetSpriteShown(true);
         if (ball->IsSuperBall()) {
             ball->SetIsRocketLaunching(true);
-            co_await eng::WaitWhile{[ref] { return ref && ref->IsRocketLaunching(); }};
+            // A named wait: g++ 12 destroys a braced temporary holding a lambda twice in co_await.
+            eng::WaitWhile launching{[ref] { return ref && ref->IsRocketLaunching(); }};
+            co_await launching;
         }
         co_await eng::WaitForSeconds{timetoball};
     }

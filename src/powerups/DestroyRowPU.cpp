@@ -43,11 +43,9 @@ eng::Routine DestroyRowPU::DestroyBlockDelay() {
     if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PU_ACTIVE_DESTROY_ROW);
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     co_await eng::WaitForSeconds{effectTime};
-    eng::Ref<Constelation> boardRef = Board();
-    if (!boardRef) co_return;
-    // The board owns the removal, so it ends even if this power-up's object is switched off.
-    eng::RoutineHandle removal = boardRef->StartCoroutine(boardRef->RemoveRowPowerUp(index, [] {}));
-    co_await eng::WaitWhile{[removal] { return removal.IsRunning(); }};
+    board = Board();
+    if (!board) co_return;
+    co_await board->RemoveRowPowerUp(index, nullptr);
 }
 
 }  // namespace sv

@@ -46,6 +46,9 @@ void ExplosiveBallPU::Activate() {
     Ball* reserve = launcher ? FirstOrdinaryBall(*launcher) : nullptr;
     Ball* rocket = rocketBall.get();
     if (!reserve || !rocket) return;
+    // Placed before it wakes: its body is made where it stands, and its collider is later put on
+    // the body where the body stood when the collider was switched on.
+    rocket->transform().SetPosition(reserve->transform().position());
     rocket->gameObject()->SetActive(true);
     rocket->launcher = launcher;
     launcher->ResetBallState(rocket);
@@ -53,7 +56,6 @@ void ExplosiveBallPU::Activate() {
     launcher->ReplaceBall(reserve, rocket);
     rocket->SetSpriteShown(true);
     reserve->SetSpriteShown(false);
-    rocket->transform().SetPosition(reserve->transform().position());
     if (!rocket->IsSuperBall()) rocket->PowerUp(true, countAdjacentBlocks);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
+#include "launcher/BallLauncher.h"
 
 namespace sv {
 
@@ -27,9 +28,10 @@ void PowerUpHandler::OnDisable() {
 }
 
 void PowerUpHandler::OnPressButton() {
-    // The level controller's permission to play covers the volley in flight, a game over and a
-    // board busy with its rows; a scene without one (a panel on its own) never blocks.
-    if (auto* gm = GameManager::Instance(); gm && !gm->CheckValidPlay()) return;
+    // Never while a volley is in flight or the balls are still sliding home.
+    auto* gm = GameManager::Instance();
+    if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr; launcher && !launcher->IsReadyToLaunch())
+        return;
     if (powerUpCountLeft <= 0) return;
     if (!CanActivate()) return;
     --powerUpCountLeft;

@@ -24,6 +24,7 @@
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
+#include "scenes/PowerUpPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
@@ -105,6 +106,7 @@ void GameplayScene::Build(eng::World& w) {
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
+    PowerUpPrefabs::BuildGameplayPowerUps(root, game->bLauncher.get());
 }
 
 }  // namespace sv

@@ -8,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UI.h"
 #include "scenes/LevelEndValues.h"
+#include "scenes/PowerUpPrefabs.h"
+#include "scenes/PowerUpValues.h"
+#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/PanelStarProgressHandler.h"
 #include "ui/UINormalLevelCompleteHandler.h"
 
@@ -129,6 +132,8 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
             Localization::GetTextOrMarker("gp_score_title"), le::kScoreLabelSize, le::kSubTitleColor, false);
     screen->txtScore = AddText(Placed("score", root, {540, le::kScoreY}, {700, le::kScoreSize * 1.3f}), "0",
                                le::kScoreSize, eng::Color::White(), true);
+
+    screen->pnlTierStars = PowerUpPrefabs::BuildTierBar(root, {540, le::kTierBarY}, powerup::kTierBarWidth);
 
     eng::GameObject* buttons = Stretched("buttons", root);
     screen->canvasGpButtons = buttons->AddComponent<eng::CanvasGroup>();

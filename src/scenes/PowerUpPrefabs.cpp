@@ -16,6 +16,7 @@
 #include "launcher/Ball.h"
 #include "launcher/BallLauncher.h"
 #include "powerups/ButtonPowerUp.h"
+#include "powerups/DestroyObstaclePU.h"
 #include "powerups/DestroyRowPU.h"
 #include "powerups/ExplosiveBallPU.h"
 #include "powerups/MoreBallsPU.h"
@@ -259,6 +260,8 @@ PowerUpHandler* AddPowerUp(GameObject* go, PowerUpType type, Ball* rocketBall) {
             rows->effectTime = p::kRowEffectTime;
             return rows;
         }
+        case PowerUpType::ObstacleDestroy:
+            return go->AddComponent<DestroyObstaclePU>();
         case PowerUpType::AddBalls: {
             auto* balls = go->AddComponent<MoreBallsPU>();
             balls->magnitud = p::kBallsShake[0];
@@ -444,7 +447,6 @@ Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& laun
     }
     rocket->trailColorDefault = eng::Gradient::TwoColors(p::kRocketTrail, p::kRocketTrail.WithAlpha(0));
     rocket->launcher = &launcher;
-    launcher.ResetBallState(rocket);
     rocket->gameObject()->SetActive(false);
     return rocket;
 }

@@ -73,6 +73,7 @@ inline constexpr eng::Color kTextColor = eng::Color::White();
 inline constexpr eng::Color kSoftTextColor = eng::Color::Hex(0xC9D4FF);
 
 // The star tier bar of the level complete screen.
+inline constexpr float kTierBarWidth = 680;
 inline constexpr float kTierBarHeight = 34;
 inline constexpr float kTierTitleFontSize = 40;
 inline constexpr float kTierTitleY = 110;  ///< above the bar's middle

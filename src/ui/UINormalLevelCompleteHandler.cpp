@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "powerups/PowerUpClaimHandler.h"
+#include "ui/PanelTierStarsProgressHandler.h"
 
 namespace sv {
 
@@ -49,9 +51,11 @@ void UINormalLevelCompleteHandler::Show(int score, const std::string& title, con
         canvasGpButtons->alpha = 0;
         canvasGpButtons->interactable = false;
     }
-    // The star tier bar, which runs alongside and brings the buttons when it ends, is not part of the
-    // screen yet: its end step runs now.
-    OnEndStarsTierAnimation();
+    // The star tier bar runs alongside and brings the buttons when it ends.
+    if (PanelTierStarsProgressHandler* tiers = pnlTierStars.get())
+        tiers->Show(starsGain, [this] { OnEndStarsTierAnimation(); });
+    else
+        OnEndStarsTierAnimation();
 
     eng::Tweens()
         .Value(gameObject(), 0, 1, timeFadeIn)
@@ -62,6 +66,11 @@ void UINormalLevelCompleteHandler::Show(int score, const std::string& title, con
 }
 
 eng::Routine UINormalLevelCompleteHandler::AnimStarScoreRutine(int count) {
+    // A level reward's popup first: the stars light once it has closed.
+    while (PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance()) {
+        if (!claim->IsShowRewardLevel()) break;
+        co_await eng::NextFrame{};
+    }
     eng::Animator* stars[] = {animStar1.get(), animStar2.get(), animStar3.get()};
     for (int i = 0; i < 3 && i < count; ++i) {
         if (eng::Animator* anim = stars[i]) anim->SetTrigger(ANIM_TG_LVLUP_STAR);

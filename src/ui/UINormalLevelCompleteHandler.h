@@ -16,11 +16,15 @@ class Text;
 
 namespace sv {
 
+class PanelTierStarsProgressHandler;
+
 class UINormalLevelCompleteHandler : public eng::Component, public IOverlayCanvas {
   public:
     static constexpr const char* ANIM_TG_LVLUP_STAR = "lvlUP";
 
     // Scene settings.
+    /// The star tier bar; it brings the buttons when its animation ends (at once without it).
+    eng::Ref<PanelTierStarsProgressHandler> pnlTierStars;
     /// A canvas behind the screen; it stops drawing on its own when the screen opens.
     eng::Ref<eng::Canvas> canvasBackground;
     eng::Ref<eng::Text> txtTitle, txtSubTitle, txtScore;

@@ -91,6 +91,7 @@ void Constelation::FinishPushDownTween() {
 
 void Constelation::PushDownCells(int rowCreated) {
     if (PowerUpManager* inventory = PowerUpManager::Instance()) inventory->ResetPowerUp(PowerUpType::SuperBall);
+    if (GameManager* gm = GameManager::Instance()) gm->StartCheckObstacleSpawner();
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();
     eng::Vec3 p0 = transform().position();

@@ -22,6 +22,7 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "obstacles/ObstaclesSpawner.h"
 #include "powerups/PowerUpClaimHandler.h"
 #include "ui/UIManager.h"
 
@@ -249,6 +250,10 @@ void GameManager::RemoveBlockLeft(Block* block) {
     OnLevelWon();
 }
 
+void GameManager::StartCheckObstacleSpawner() {
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->CheckAndInstantObstacule();
+}
+
 void GameManager::MoveBlockStar(Block* block) {
     if (block) StartCoroutine(MoveStarRutine(block->gameObject(), block->posCell));
 }
@@ -357,6 +362,7 @@ void GameManager::OnCompleteLevel() {
     if (uiManager) uiManager->OnEndCompleteAnim.Remove(this, &GameManager::OnCompleteLevel);
     if (!isLevelCompleting) return;
     isLevelCompleting = false;
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->ClearAllObstacule(false, 0);
     if (constelation) {
         constelation->ResetBlockActive();
         constelation->ClearLineStar();

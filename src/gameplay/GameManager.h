@@ -82,6 +82,8 @@ class GameManager : public Singleton<GameManager> {
     bool ShowsConstelationIntro() const;
 
     void NextRowIndex() { ++indexCurrentRow; }
+    /// The obstacle spawner's turn check, at every push of the rows.
+    void StartCheckObstacleSpawner();
     /// Counts a destroyed block off (called once per block, before it marks itself destroyed); at
     /// zero the level is won.
     void RemoveBlockLeft(Block* block);

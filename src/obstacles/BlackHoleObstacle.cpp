@@ -32,8 +32,9 @@ void BlackHoleObstacle::OnBallCollider(Ball* ball) {
         ball->ExplodeRocket(ball->transform().position(), false);
         return;
     }
+    // The level controller's launcher, or the one that made the ball.
     GameManager* gm = GameManager::Instance();
-    BallLauncher* launcher = gm ? gm->BLauncher() : nullptr;
+    BallLauncher* launcher = gm && gm->BLauncher() ? gm->BLauncher() : ball->launcher.get();
     if (launcher) launcher->ReturnBalls(ball);
     if (eng::Rigidbody2D* body = ball->Rb2D()) body->SetVelocity({0, 0});
     if (launcher) ball->transform().SetPosition(launcher->transform().position());

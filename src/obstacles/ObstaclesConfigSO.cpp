@@ -57,8 +57,10 @@ void ObstaclesConfigSO::OnValidate() {
         band.name = spawntable::FixBandAndLabel(band);
         if (!band.spawnPercentLevel.empty()) {
             band.name += " O. Appear: [";
-            for (size_t i = 0; i < band.spawnPercentLevel.size(); ++i)
-                band.name += (i ? "-" : "") + spawntable::Percent(band.spawnPercentLevel[i]);
+            for (size_t i = 0; i < band.spawnPercentLevel.size(); ++i) {
+                if (i) band.name += "-";
+                band.name += spawntable::Percent(band.spawnPercentLevel[i]);
+            }
             band.name += "]%";
         }
         for (PoolObstacleSelectData& pool : band.poolObstaclesSelect)

@@ -4,6 +4,7 @@
 
 #include "core/Events.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Format.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -67,7 +68,7 @@ void PowerUpItemContainerObstacle::UpdateTextHitUnlock() {
 }
 
 void PowerUpItemContainerObstacle::ActiveShowPowerUpAnim(int countPlusItem) {
-    if (eng::TextMesh* label = txtPlusItemValueAnim.get()) label->text = "+" + std::to_string(countPlusItem);
+    if (eng::TextMesh* label = txtPlusItemValueAnim.get()) label->text = eng::Format("+{0}", countPlusItem);
     if (eng::Animator* a = AnimItemGain()) a->SetTrigger(TG_SHOW_POWERUP_GAIN);
 }
 

@@ -512,33 +512,65 @@ void AddScaleTrack(eng::AnimationClip& clip, GameObject* art, std::vector<eng::A
                            std::move(keys), ease});
 }
 
-Obstacule* BuildMeteor(eng::Transform* parent, ObstaculeType kind) {
-    float radius = o::kMeteorRadius, speed = o::kMeteorSpeed, spin = o::kMeteorSpin;
+/// A meteor kind's rock and drift.
+struct MeteorKind {
+    float radius = o::kMeteorRadius;
     Vec2 scale{1, 1};
-    if (kind == ObstaculeType::WanderingMeteorRotado) {
-        scale = o::kMeteorRotadoScale;
-        speed = o::kMeteorRotadoSpeed;
-        spin = o::kMeteorRotadoSpin;
-    } else if (kind == ObstaculeType::WanderingMeteorChico) {
-        radius = o::kMeteorChicoRadius;
-        speed = o::kMeteorChicoSpeed;
-        spin = o::kMeteorChicoSpin;
-    }
-    const std::string name = eng::Format("meteor_{0}", static_cast<int>(kind));
-    auto* meteor = MakeBody<Obstacule>(parent, "Meteor", MeteorOutline(radius, scale), speed, spin);
-    AddSprite(Child("Art", meteor->gameObject()), MeteorSprite(name, radius, scale));
+    float speed = o::kMeteorSpeed;
+    float spin = o::kMeteorSpin;
+};
+
+MeteorKind MeteorOf(ObstaculeType kind) {
+    if (kind == ObstaculeType::WanderingMeteorRotado)
+        return {o::kMeteorRadius, o::kMeteorRotadoScale, o::kMeteorRotadoSpeed, o::kMeteorRotadoSpin};
+    if (kind == ObstaculeType::WanderingMeteorChico)
+        return {o::kMeteorChicoRadius, {1, 1}, o::kMeteorChicoSpeed, o::kMeteorChicoSpin};
+    return {};
+}
+
+eng::SpriteRef MeteorSpriteOf(ObstaculeType kind) {
+    const MeteorKind m = MeteorOf(kind);
+    return MeteorSprite(eng::Format("meteor_{0}", static_cast<int>(kind)), m.radius, m.scale);
+}
+
+eng::SpriteRef SatelliteSpriteOf(ObstaculeType kind) {
+    return SatelliteSprite(eng::Format("satellite_{0}", static_cast<int>(kind)), SatelliteOf(kind));
+}
+
+Obstacule* BuildMeteor(eng::Transform* parent, ObstaculeType kind) {
+    const MeteorKind m = MeteorOf(kind);
+    auto* meteor = MakeBody<Obstacule>(parent, "Meteor", MeteorOutline(m.radius, m.scale), m.speed, m.spin);
+    AddSprite(Child("Art", meteor->gameObject()), MeteorSpriteOf(kind));
     return meteor;
 }
 
 Obstacule* BuildSatellite(eng::Transform* parent, ObstaculeType kind) {
-    const SatelliteLayout layout = SatelliteOf(kind);
     const bool three = kind == ObstaculeType::Satelite3Helices;
-    auto* satellite = MakeBody<Obstacule>(parent, "Satellite", SatelliteOutline(layout),
+    auto* satellite = MakeBody<Obstacule>(parent, "Satellite", SatelliteOutline(SatelliteOf(kind)),
                                           three ? o::kSatellite3Speed : o::kSatelliteSpeed,
                                           three ? o::kSatellite3Spin : o::kSatelliteSpin);
-    AddSprite(Child("Art", satellite->gameObject()),
-              SatelliteSprite(eng::Format("satellite_{0}", static_cast<int>(kind)), layout));
+    AddSprite(Child("Art", satellite->gameObject()), SatelliteSpriteOf(kind));
     return satellite;
+}
+
+/// Every obstacle picture, painted at the scene's start rather than when its first obstacle
+/// appears in the middle of play.
+void PaintAll() {
+    for (ObstaculeType kind : {ObstaculeType::WanderingMeteor, ObstaculeType::WanderingMeteorRotado,
+                               ObstaculeType::WanderingMeteorChico})
+        MeteorSpriteOf(kind);
+    for (ObstaculeType kind :
+         {ObstaculeType::Satelite2Helices, ObstaculeType::Satelite2HelicesV, ObstaculeType::Satelite3Helices})
+        SatelliteSpriteOf(kind);
+    WormHoleSprite();
+    BlackHoleRingSprite();
+    BlackHoleHorizonSprite();
+    BubbleSprite();
+    AstronautSprite();
+    BallsFigureSprite();
+    for (PowerUpType type : {PowerUpType::SuperBall, PowerUpType::RowDestroy, PowerUpType::ObstacleDestroy,
+                             PowerUpType::AddBalls})
+        BadgeSprite(type);
 }
 
 Obstacule* BuildWormHole(eng::Transform* parent) {
@@ -775,6 +807,7 @@ eng::GameObject* ObstaclePrefabs::BuildBounds(eng::Transform* parent) {
 
 ObstaclesSpawner* ObstaclePrefabs::BuildSpawner(eng::Transform* parent, GameManager* gm, PoolManager* pool) {
     RegisterLayers();
+    PaintAll();
     if (pool) pool->prefabsObstacule = ObstacleTemplates();
     BuildBounds(parent);
 

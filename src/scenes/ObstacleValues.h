@@ -37,7 +37,7 @@ inline constexpr std::array<float, 4> kDestroyShake{1.2f, 7, 0.05f, 0.3f};
 
 // Bodies.
 inline constexpr float kObstacleMass = 3;  ///< heavier than a ball, so hits nudge rather than fling them
-inline constexpr float kArtPixelsPerUnit = 200;
+inline constexpr float kArtPixelsPerUnit = 128;
 
 // Meteors: a rough convex outline; the radii of its eight corners in turn, times the kind's radius.
 inline constexpr std::array<float, 8> kMeteorCorners{1.0f, 0.88f, 0.97f, 0.84f, 1.0f, 0.9f, 0.86f, 0.95f};

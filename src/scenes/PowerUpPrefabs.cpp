@@ -217,8 +217,11 @@ eng::Image* AddImage(GameObject* go, eng::SpriteRef sprite, Color color, bool ra
     return image;
 }
 
-eng::SpriteRef Panel(float corner) {
-    return eng::SpriteFactory::RoundedRect(4, 4, corner / 100, 100);
+/// A rounded plate drawn at its size in reference pixels, so its corners stay round.
+eng::SpriteRef Panel(Vec2 size, float corner) {
+    constexpr float kPixelsPerUnit = 100;
+    return eng::SpriteFactory::RoundedRect(size.x / kPixelsPerUnit, size.y / kPixelsPerUnit,
+                                           corner / kPixelsPerUnit, kPixelsPerUnit);
 }
 
 eng::Text* AddLabel(GameObject* go, float size, Color color, bool bold = true) {
@@ -293,14 +296,14 @@ const char* ButtonName(PowerUpType type) {
 PowerUpHandler* BuildPowerUpButton(GameObject* panel, PowerUpType type, float x, Ball* rocketBall) {
     const Vec2 size{p::kButtonSize, p::kButtonSize};
     GameObject* go = Box("btnPowerUp", panel, {x, p::kPanelCentreY}, size);
-    AddImage(Centred("Rim", go, {}, size + Vec2{2 * p::kButtonRim, 2 * p::kButtonRim}), Panel(40),
-             p::kButtonRimColor);
-    AddImage(Centred("Plate", go, {}, size), Panel(36), p::kButtonColor, true);
+    const Vec2 rim = size + Vec2{2 * p::kButtonRim, 2 * p::kButtonRim};
+    AddImage(Centred("Rim", go, {}, rim), Panel(rim, 40), p::kButtonRimColor);
+    AddImage(Centred("Plate", go, {}, size), Panel(size, 36), p::kButtonColor, true);
     eng::Image* icon = AddImage(Centred("Icon", go, {0, p::kIconRaise}, {p::kIconSize, p::kIconSize}),
                                 PowerUpPrefabs::Icon(type), Color::White());
     icon->preserveAspect = true;
     GameObject* badge = Centred("Count", go, p::kCountOffset, p::kCountSize);
-    AddImage(badge, Panel(28), p::kCountBadgeColor);
+    AddImage(badge, Panel(p::kCountSize, 24), p::kCountBadgeColor);
     eng::Text* count =
         AddLabel(eng::CreateUIObject("Text", badge, {0, 0}, {1, 1}), p::kCountFontSize, p::kCountTextColor);
 
@@ -380,8 +383,9 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     AddImage(dim, eng::SpriteFactory::White(), p::kDimColor, true);
 
     GameObject* card = Box("Card", root, {eng::kReferenceWidth / 2, p::kCardCentreY}, p::kCardSize);
-    AddImage(Centred("Rim", card, {}, p::kCardSize + Vec2{8, 8}), Panel(52), p::kCardRimColor);
-    AddImage(Centred("Plate", card, {}, p::kCardSize), Panel(48), p::kCardColor, true);
+    AddImage(Centred("Rim", card, {}, p::kCardSize + Vec2{8, 8}), Panel(p::kCardSize + Vec2{8, 8}, 52),
+             p::kCardRimColor);
+    AddImage(Centred("Plate", card, {}, p::kCardSize), Panel(p::kCardSize, 48), p::kCardColor, true);
 
     // First step: the reward, to be tapped open.
     GameObject* reward = eng::CreateUIObject("RewardImage", card, {0, 0}, {1, 1});
@@ -399,7 +403,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     // Second step: what it is, and the claim button.
     GameObject* details = eng::CreateUIObject("PopUpReward", card, {0, 0}, {1, 1});
     auto* detailsGroup = AddGroup(details, 0, false);
-    AddImage(details, Panel(48), p::kCardColor, true);
+    AddImage(details, Panel(p::kCardSize, 48), p::kCardColor.WithAlpha(1), true);
     eng::Text* amount = AddLabel(Centred("Amount", details, {0, p::kAmountY}, {400, 100}), p::kAmountFontSize,
                                  p::kCountTextColor);
     eng::Image* icon =
@@ -411,7 +415,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     eng::Text* description = AddLabel(Centred("Description", details, {0, p::kDescY}, p::kDescSize),
                                       p::kDescFontSize, p::kSoftTextColor, false);
     GameObject* claim = Centred("btnClaim", details, {0, p::kClaimButtonY}, p::kClaimButtonSize);
-    AddImage(claim, Panel(40), p::kClaimButtonColor, true);
+    AddImage(claim, Panel(p::kClaimButtonSize, 40), p::kClaimButtonColor, true);
     auto* claimButton = claim->AddComponent<eng::Button>();
     LocalizedLabel(eng::CreateUIObject("Text", claim, {0, 0}, {1, 1}), "gp_powerup_claim_button",
                    p::kTapFontSize, p::kTextColor);
@@ -474,12 +478,13 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     LocalizedLabel(Centred("Title", go, {0, p::kTierTitleY}, {width, 60}), "gp_star_tiers_title",
                    p::kTierTitleFontSize, p::kSoftTextColor);
     GameObject* base = Centred("BaseBar", go, {}, {width, p::kTierBarHeight});
-    AddImage(base, Panel(16), p::kTierBaseColor);
+    AddImage(base, Panel({width, p::kTierBarHeight}, p::kTierBarHeight / 2), p::kTierBaseColor);
     GameObject* fill = eng::CreateUIObject("FillBar", base, {0, 0}, {0, 1});
     auto* fillRect = fill->GetComponent<eng::RectTransform>();
     fillRect->pivot = {0, 0.5f};
     fillRect->sizeDelta = {0, 0};
-    AddImage(fill, Panel(16), p::kTierFillColor);
+    // A plain fill: its width changes all the time, which would squash rounded ends.
+    AddImage(fill, eng::SpriteFactory::White(), p::kTierFillColor);
 
     auto* handler = go->AddComponent<PanelTierStarsProgressHandler>();
     handler->tierConfig = StarsTiersConfigSO::Load();

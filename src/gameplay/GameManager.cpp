@@ -20,6 +20,7 @@
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -173,6 +174,7 @@ void GameManager::LoadConstelation() {
 
     SortIntoRows();
     indexCurrentRow = 0;
+    if (uiManager) uiManager->UpdateText(currentLevel.typeConstelation, indexLevelRun);
 
     if (isFirstLevel) {
         OnStartLevelShowFadeUpdate.Invoke(0);

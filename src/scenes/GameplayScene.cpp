@@ -41,8 +41,9 @@ void ApplySelection(GameSettingManager* settings, const StartSelection& selectio
     if (selection.mode != GameMode::Normal) return;
     const std::vector<EpisodeNormalMode> episodes =
         LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
-    auto episode = std::find_if(episodes.begin(), episodes.end(),
-                                [&](const EpisodeNormalMode& e) { return e.numberEpisode == selection.episode; });
+    auto episode = std::find_if(episodes.begin(), episodes.end(), [&](const EpisodeNormalMode& e) {
+        return e.numberEpisode == selection.episode;
+    });
     if (episode == episodes.end()) {
         eng::LogWarning(eng::Format("No hay episodio {0} en NormalModeEpisodes", selection.episode));
         return;
@@ -50,7 +51,8 @@ void ApplySelection(GameSettingManager* settings, const StartSelection& selectio
     auto level = std::find_if(episode->levelsData.begin(), episode->levelsData.end(),
                               [&](const LevelNormalMode& l) { return l.nivel == selection.level; });
     if (level == episode->levelsData.end()) {
-        eng::LogWarning(eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
+        eng::LogWarning(
+            eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
         return;
     }
     settings->SetEpisode(*episode);
@@ -70,7 +72,9 @@ void BuildServices(eng::World& w) {
 
 }  // namespace
 
-void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) { PendingSelection() = selection; }
+void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) {
+    PendingSelection() = selection;
+}
 
 void GameplayScene::Build(eng::World& w) {
     eng::GameObject* cameraObject = w.CreateGameObject("Main Camera");

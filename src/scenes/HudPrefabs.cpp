@@ -34,7 +34,8 @@ using eng::Vec2;
 // Canvas building blocks. Positions are the element's centre (or its pivot) in the parent's
 // rectangle, from the parent's bottom-left corner.
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+GameObject* Place(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                  Vec2 pivot = {0.5f, 0.5f}) {
     GameObject* go = eng::CreateUIObject(name, parent, {0, 0}, {0, 0}, at, size);
     go->GetComponent<eng::RectTransform>()->pivot = pivot;
     return go;
@@ -91,14 +92,18 @@ eng::Image* Picture(GameObject* go, Color color, eng::SpriteRef sprite = nullptr
     return image;
 }
 
-eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color,
-                          const std::string& key, Color textColor, std::vector<eng::Ref<eng::Graphic>>& themed) {
+/// A pill button with a label; the accent button (the one the player is invited to press) wears
+/// the theme colour.
+eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, bool accent,
+                          const std::string& key, std::vector<eng::Ref<eng::Graphic>>& themed) {
     GameObject* go = Place(name, parent, at, size);
-    eng::Image* image = Picture(go, color, Rounded(size, size.y / 2), true);
+    eng::Image* image = Picture(go, accent ? hud::kPanelBorderColor : hud::kSecondaryButtonColor,
+                                Rounded(size, size.y / 2), true);
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = image;
-    if (color == hud::kPanelBorderColor) themed.emplace_back(image);
-    Label(Stretched("Label", go), {hud::kButtonFont, textColor, true}, key);
+    if (accent) themed.emplace_back(image);
+    Label(Stretched("Label", go), {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true},
+          key);
     return button;
 }
 
@@ -143,17 +148,20 @@ eng::Button* BuildOptionButton(GameObject* canvas, std::vector<eng::Ref<eng::Gra
     const float offset = (hud::kOptionBarWidth + hud::kOptionBarGap) / 2;
     for (float x : {size.x / 2 - offset, size.x / 2 + offset}) {
         GameObject* bar = Place("Bar", go, {x, size.y / 2}, {hud::kOptionBarWidth, hud::kOptionBarHeight});
-        themed.emplace_back(Picture(bar, hud::kPanelBorderColor, Rounded({hud::kOptionBarWidth, hud::kOptionBarHeight}, 6)));
+        themed.emplace_back(
+            Picture(bar, hud::kPanelBorderColor, Rounded({hud::kOptionBarWidth, hud::kOptionBarHeight}, 6)));
     }
     return button;
 }
 
 /// A small title over a number, right-aligned at the HUD's right edge.
-eng::Text* ScoreColumn(GameObject* canvas, const std::string& valueName, std::vector<eng::Ref<eng::Graphic>>& themed) {
+eng::Text* ScoreColumn(GameObject* canvas, const std::string& valueName,
+                       std::vector<eng::Ref<eng::Graphic>>& themed) {
     const float width = hud::kScoreRight - hud::kScoreLeft;
-    themed.emplace_back(Label(Place("ScoreTitle", canvas, {hud::kScoreRight, hud::kTitleRowY}, {width, 40}, {1, 0.5f}),
-                              {hud::kTitleFont, hud::kPanelBorderColor, false, TextAlign::Right}, "gp_score_title"));
-    return Label(Place(valueName, canvas, {hud::kScoreRight, hud::kValueRowY}, {width, 64}, {1, 0.5f}),
+    themed.emplace_back(
+        Label(Place("ScoreTitle", canvas, {hud::kScoreRight, hud::kTitleRowY}, {width, 40}, {1, 0.5f}),
+              {hud::kTitleFont, hud::kPanelBorderColor, false, TextAlign::Right}, "gp_score_title"));
+    return Label(Place(valueName, canvas, {hud::kScoreRight, hud::kValueRowY}, {width, 56}, {1, 0.5f}),
                  {hud::kValueFont, hud::kTextColor, true, TextAlign::Right});
 }
 
@@ -183,15 +191,17 @@ void BuildEndlessHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     GameObject* canvas = CanvasObject("HudEndless", parent, hud::kCanvasHud);
     ui->hudEndlesCanvas = canvas->GetComponent<eng::Canvas>();
 
-    const float stageX = (hud::kStageLeft + hud::kStageRight) / 2, stageWidth = hud::kStageRight - hud::kStageLeft;
+    const float stageX = (hud::kStageLeft + hud::kStageRight) / 2,
+                stageWidth = hud::kStageRight - hud::kStageLeft;
     parts.themed.emplace_back(Label(Place("StageTitle", canvas, {stageX, hud::kTitleRowY}, {stageWidth, 40}),
                                     {hud::kTitleFont, hud::kPanelBorderColor}, "gp_stage_title"));
     ui->txtStageCount = Label(Place("txtStageCount", canvas, {stageX, hud::kValueRowY}, {stageWidth, 64}),
                               {hud::kValueFont, hud::kTextColor, true});
 
     const float width = hud::kEndlessTextRight - hud::kEndlessTextLeft;
-    ui->txtNameConstelation = FittedLabel(Place("txtNameConstelation", canvas, {540, hud::kNameRowY}, {width, 60}),
-                                          {hud::kNameFontEndless, hud::kTextColor, true});
+    ui->txtNameConstelation =
+        FittedLabel(Place("txtNameConstelation", canvas, {540, hud::kNameRowY}, {width, 60}),
+                    {hud::kNameFontEndless, hud::kTextColor, true});
     ui->txtSubtitleConstelation =
         FittedLabel(Place("txtSubtitleConstelation", canvas, {540, hud::kSubtitleRowY}, {width, 44}),
                     {hud::kSubtitleFontEndless, hud::kSubtleTextColor});
@@ -201,12 +211,13 @@ void BuildEndlessHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     ui->animScore = AddPulse(score->gameObject());
 
     const float bestSplit = hud::kScoreLeft + 110;
-    parts.themed.emplace_back(
-        Label(Place("BestTitle", canvas, {hud::kScoreLeft, hud::kBestRowY}, {bestSplit - hud::kScoreLeft, 40}, {0, 0.5f}),
-              {hud::kBestFont, hud::kPanelBorderColor, false, TextAlign::Left}, "gp_best_title"));
-    eng::Text* best =
-        Label(Place("txtHighScoreValue", canvas, {hud::kScoreRight, hud::kBestRowY}, {hud::kScoreRight - bestSplit, 44}, {1, 0.5f}),
-              {hud::kBestFont, hud::kTextColor, true, TextAlign::Right});
+    parts.themed.emplace_back(Label(Place("BestTitle", canvas, {hud::kScoreLeft, hud::kBestRowY},
+                                          {bestSplit - hud::kScoreLeft, 40}, {0, 0.5f}),
+                                    {hud::kBestFont, hud::kPanelBorderColor, false, TextAlign::Left},
+                                    "gp_best_title"));
+    eng::Text* best = Label(Place("txtHighScoreValue", canvas, {hud::kScoreRight, hud::kBestRowY},
+                                  {hud::kScoreRight - bestSplit, 40}, {1, 0.5f}),
+                            {hud::kBestFont, hud::kTextColor, true, TextAlign::Right});
     ui->txtHighScoreValue = best;
     ui->animBest = AddPulse(best->gameObject());
 
@@ -233,8 +244,9 @@ void BuildCombo(UIManager* ui, eng::Transform* parent, HudParts& parts) {
                                {hud::kComboFont, hud::kPanelBorderColor, true});
     parts.themed.emplace_back(message);
     combo->txtMessage = message;
-    combo->txtPtsMessage = Label(Place("txtPtsMessage", pill, {size.x / 2, size.y * 0.28f}, {size.x - 20, 44}),
-                                 {hud::kComboPointsFont, hud::kTextColor});
+    combo->txtPtsMessage =
+        Label(Place("txtPtsMessage", pill, {size.x / 2, size.y * 0.28f}, {size.x - 20, 44}),
+              {hud::kComboPointsFont, hud::kTextColor});
     ui->comboHitHandler = combo;
 }
 
@@ -248,8 +260,8 @@ void BuildFeedback(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     eng::Text* message = Label(Place("txtMessage", group, {size.x / 2, 150}, {size.x, 110}),
                                {hud::kFeedbackFont, hud::kPanelBorderColor, true});
     parts.themed.emplace_back(message);
-    eng::Text* points =
-        Label(Place("txtPtsMessage", group, {size.x / 2, 50}, {size.x, 60}), {hud::kFeedbackPointsFont, hud::kTextColor, true});
+    eng::Text* points = Label(Place("txtPtsMessage", group, {size.x / 2, 50}, {size.x, 60}),
+                              {hud::kFeedbackPointsFont, hud::kTextColor, true});
 
     auto* anim = group->AddComponent<eng::Animator>();
     const float t = hud::kFeedbackSeconds;
@@ -267,7 +279,8 @@ void BuildFeedback(UIManager* ui, eng::Transform* parent, HudParts& parts) {
         },
         {{0, 0.6f}, {0.15f, 1.1f}, {0.3f, 1}}, eng::Ease::OutQuad));
     anim->AddClip(std::move(clip));
-    anim->AddTriggerTransition(FeedbackMessagePointHandler::ANIM_TG_SHOW_MSG, FeedbackMessagePointHandler::ANIM_TG_SHOW_MSG);
+    anim->AddTriggerTransition(FeedbackMessagePointHandler::ANIM_TG_SHOW_MSG,
+                               FeedbackMessagePointHandler::ANIM_TG_SHOW_MSG);
 
     auto* feedback = group->AddComponent<FeedbackMessagePointHandler>();
     feedback->txtMessage = message;
@@ -284,7 +297,8 @@ GameObject* Popup(const std::string& name, GameObject* screen, float height, Hud
     popup->AddComponent<eng::Canvas>();
     const float b = hud::kPopupBorder;
     const Vec2 outer{size.x + 2 * b, size.y + 2 * b};
-    parts.themed.emplace_back(Picture(Place("Border", popup, size * 0.5f, outer), hud::kPanelBorderColor, Rounded(outer, 44 + b)));
+    parts.themed.emplace_back(
+        Picture(Place("Border", popup, size * 0.5f, outer), hud::kPanelBorderColor, Rounded(outer, 44 + b)));
     Picture(Place("Panel", popup, size * 0.5f, size), hud::kPanelColor, Rounded(size, 44), true);
     return popup;
 }
@@ -295,15 +309,16 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     ui->pnlContinuePopup = popup->GetComponent<eng::Canvas>();
     Label(Place("Title", popup, {w / 2, h - 90}, {w - 60, 90}), {hud::kPopupTitleFont, hud::kTextColor, true},
           "gp_continue_title");
-    Label(Place("Text", popup, {w / 2, h - 205}, {w - 120, 110}), {hud::kPopupTextFont, hud::kSubtleTextColor},
-          "gp_continue_text");
+    Label(Place("Text", popup, {w / 2, h - 205}, {w - 120, 110}),
+          {hud::kPopupTextFont, hud::kSubtleTextColor}, "gp_continue_text");
     const Vec2 ring{hud::kCountdownRing, hud::kCountdownRing};
     parts.themed.emplace_back(Picture(Place("Ring", popup, {w / 2, 390}, ring), hud::kPanelBorderColor,
                                       eng::SpriteFactory::Ring(ring.x / 100, 0.12f, 100)));
-    ui->txtCountDown =
-        Label(Place("txtCountDown", popup, {w / 2, 390}, {ring.x, 160}), {hud::kCountdownFont, hud::kTextColor, true});
-    ui->btnViewVideo = ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight},
-                                    hud::kPanelBorderColor, "gp_continue_button", hud::kButtonTextColor, parts.themed);
+    ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 390}, {ring.x, 160}),
+                             {hud::kCountdownFont, hud::kTextColor, true});
+    ui->btnViewVideo =
+        ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+                     "gp_continue_button", parts.themed);
 }
 
 void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
@@ -316,17 +331,18 @@ void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
           "gp_failed_text");
     parts.themed.emplace_back(Label(Place("ScoreTitle", popup, {w / 2, 600}, {w - 100, 44}),
                                     {hud::kPopupTextFont, hud::kPanelBorderColor}, "gp_score_title"));
-    ui->gameoverScoreValueText =
-        Label(Place("gameoverScoreValueText", popup, {w / 2, 525}, {w - 100, 100}), {hud::kPopupScoreFont, hud::kTextColor, true});
+    ui->gameoverScoreValueText = Label(Place("gameoverScoreValueText", popup, {w / 2, 525}, {w - 100, 100}),
+                                       {hud::kPopupScoreFont, hud::kTextColor, true});
     parts.themed.emplace_back(Label(Place("BestTitle", popup, {w / 2, 430}, {w - 100, 44}),
                                     {hud::kPopupTextFont, hud::kPanelBorderColor}, "gp_best_title"));
-    ui->gameoverHighscoreValueText = Label(Place("gameoverHighscoreValueText", popup, {w / 2, 365}, {w - 100, 70}),
-                                           {hud::kPopupBestFont, hud::kTextColor, true});
+    ui->gameoverHighscoreValueText =
+        Label(Place("gameoverHighscoreValueText", popup, {w / 2, 365}, {w - 100, 70}),
+              {hud::kPopupBestFont, hud::kTextColor, true});
     const Vec2 button{hud::kSmallButtonWidth, hud::kButtonHeight};
-    ui->btnRetry = ButtonObject("btnRetry", popup, {w / 2 - button.x / 2 - 20, 125}, button, hud::kPanelBorderColor,
-                                "gp_retry_button", hud::kButtonTextColor, parts.themed);
+    ui->btnRetry = ButtonObject("btnRetry", popup, {w / 2 - button.x / 2 - 20, 125}, button, true,
+                                "gp_retry_button", parts.themed);
     ui->btnHomeGameover = ButtonObject("btnHomeGameover", popup, {w / 2 + button.x / 2 + 20, 125}, button,
-                                       hud::kSecondaryButtonColor, "gp_home_button", hud::kTextColor, parts.themed);
+                                       false, "gp_home_button", parts.themed);
 }
 
 void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {
@@ -370,8 +386,9 @@ void BuildWarning(UIManager* ui, eng::Transform* parent) {
     };
     const float t = hud::kWarningPulseSeconds;
     eng::AnimationClip on{"WarnOn", t, true};
-    on.tracks.push_back(Track(bandAlpha, {{0, hud::kWarningAlphaLow}, {t / 2, hud::kWarningAlphaHigh}, {t, hud::kWarningAlphaLow}},
-                              eng::Ease::InOutSine));
+    on.tracks.push_back(Track(
+        bandAlpha, {{0, hud::kWarningAlphaLow}, {t / 2, hud::kWarningAlphaHigh}, {t, hud::kWarningAlphaLow}},
+        eng::Ease::InOutSine));
     on.tracks.push_back(Track(textAlpha, {{0, 0.55f}, {t / 2, 1}, {t, 0.55f}}, eng::Ease::InOutSine));
     eng::AnimationClip off{"WarnOff", 0.1f};
     off.tracks.push_back(Track(bandAlpha, {{0, 0}}));
@@ -435,8 +452,10 @@ eng::AnimationClip StartClip(const eng::Ref<AnimStartCompleteLevelHandler>& hand
         const size_t slot = static_cast<size_t>(i);
         const float d = hud::kStartStagger * static_cast<float>(i), end = d + hud::kStartFlight;
         const float y = hud::kStartTopY - hud::kStartRowStep * static_cast<float>(i % 3);
-        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::X, {{0, -park}, {d, -park}, {end, park}}, eng::Ease::InOutSine));
-        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Y, {{0, y}, {d + hud::kStartFlight / 2, y + hud::kStartBob}, {end, y}},
+        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::X, {{0, -park}, {d, -park}, {end, park}},
+                                        eng::Ease::InOutSine));
+        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Y,
+                                        {{0, y}, {d + hud::kStartFlight / 2, y + hud::kStartBob}, {end, y}},
                                         eng::Ease::InOutSine));
         clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Rotation, {{0, 0}}));
         length = std::max(length, end);
@@ -457,8 +476,10 @@ eng::AnimationClip CompleteClip(const eng::Ref<AnimStartCompleteLevelHandler>& h
         const float d = hud::kCompleteStagger * static_cast<float>(i), end = d + hud::kCompleteFlight;
         const float drop = hud::kCompleteRowStep * static_cast<float>(i);
         const float fromY = hud::kCompleteFromY - drop, toY = hud::kCompleteToY - drop;
-        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::X, {{0, park}, {d, park}, {end, -park}}, eng::Ease::InOutSine));
-        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Y, {{0, fromY}, {d, fromY}, {end, toY}}, eng::Ease::InOutSine));
+        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::X, {{0, park}, {d, park}, {end, -park}},
+                                        eng::Ease::InOutSine));
+        clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Y, {{0, fromY}, {d, fromY}, {end, toY}},
+                                        eng::Ease::InOutSine));
         clip.tracks.push_back(ShipTrack(handler, slot, ShipAxis::Rotation, {{0, heading}}));
         length = std::max(length, end);
     }
@@ -485,7 +506,8 @@ AnimStartCompleteLevelHandler* HudPrefabs::BuildLevelSequence(eng::Transform* pa
     handler->randomShipsPrefabs = ShipDesigns();
     for (int i = 0; i < ships; ++i) {
         GameObject* slot = eng::CreateGameObject("Ship" + std::to_string(i + 1), &root->transform());
-        slot->transform().SetLocalPosition({-hud::kShipParkX, hud::kStartTopY - hud::kStartRowStep * static_cast<float>(i % 3), 0});
+        slot->transform().SetLocalPosition(
+            {-hud::kShipParkX, hud::kStartTopY - hud::kStartRowStep * static_cast<float>(i % 3), 0});
         handler->shipsAnimated.emplace_back(slot);
     }
 
@@ -538,7 +560,8 @@ txtDamage* HudPrefabs::BuildDamageText(eng::Transform* parent) {
     eng::AnimationClip buff{"Buff", b};
     buff.tracks.push_back(Track(rise, {{0, 0}, {b, hud::kBuffRise}}, eng::Ease::OutQuad));
     buff.tracks.push_back(Track(alpha, {{0, 1}, {b * 0.6f, 1}, {b, 0}}));
-    buff.tracks.push_back(Track(scale, {{0, 0.6f}, {b * 0.25f, hud::kBuffPop}, {b * 0.5f, 1}}, eng::Ease::OutQuad));
+    buff.tracks.push_back(
+        Track(scale, {{0, 0.6f}, {b * 0.25f, hud::kBuffPop}, {b * 0.5f, 1}}, eng::Ease::OutQuad));
     buff.events.push_back({b, "ResetTxt"});
 
     auto* anim = root->AddComponent<eng::Animator>();
@@ -546,8 +569,9 @@ txtDamage* HudPrefabs::BuildDamageText(eng::Transform* parent) {
     anim->AddClip(std::move(buff));
     anim->AddTriggerTransition(txtDamage::ANIM_TG_DAMAGE, "Damage");
     anim->AddTriggerTransition(txtDamage::ANIM_TG_BUFF, "Buff");
-    // Made last, so that it finds its label and animator when it wakes.
     auto* text3d = root->AddComponent<txtDamage>();
+    text3d->txt_damage = label;
+    text3d->txtanim = anim;
     const eng::Ref<txtDamage> self = text3d;
     anim->SetEventHandler("ResetTxt", [self] {
         if (txtDamage* t = self.get()) t->ResetTxt();
@@ -568,9 +592,10 @@ UIManager* HudPrefabs::BuildHud(eng::Transform* parent, GameOverCollider* warnin
     BuildFeedback(ui, &root->transform(), parts);
     BuildGameOver(ui, &root->transform(), parts);
     BuildWarning(ui, &root->transform());
-    ui->animStartCompleteHandler = BuildLevelSequence(&root->transform(), "AnimStartCompleteLevel", hud::kStartShips);
-    ui->animLastLevelHandler =
-        BuildLevelSequence(&root->transform(), "AnimLastLevel", hud::kLastLevelShips, "gp_episode_complete_title");
+    ui->animStartCompleteHandler =
+        BuildLevelSequence(&root->transform(), "AnimStartCompleteLevel", hud::kStartShips);
+    ui->animLastLevelHandler = BuildLevelSequence(&root->transform(), "AnimLastLevel", hud::kLastLevelShips,
+                                                  "gp_episode_complete_title");
     auto* theme = root->AddComponent<ColorThemeStageHandler>();
     theme->graphicColorChange = std::move(parts.themed);
     return ui;

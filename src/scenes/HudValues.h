@@ -86,16 +86,16 @@ inline constexpr int kOrderWarning = 3;
 inline constexpr int kOrderShipTrail = 60, kOrderShip = 61, kOrderBanner = 62;
 inline constexpr float kShipParkX = 4.9f;  ///< off screen on every portrait shape
 inline constexpr int kStartShips = 3, kLastLevelShips = 5;
-inline constexpr float kStartSeconds = 1.5f;     ///< start sequence; its end lets play begin
-inline constexpr float kStartFlight = 1.1f;      ///< one ship's crossing
-inline constexpr float kStartStagger = 0.14f;    ///< between two ships
+inline constexpr float kStartSeconds = 1.5f;   ///< start sequence; its end lets play begin
+inline constexpr float kStartFlight = 1.1f;    ///< one ship's crossing
+inline constexpr float kStartStagger = 0.14f;  ///< between two ships
 inline constexpr float kStartTopY = 2.9f, kStartRowStep = 0.7f, kStartBob = 0.15f;
 inline constexpr float kCompleteSeconds = 2.0f;  ///< complete sequence; its end winds the level up
 inline constexpr float kCompleteFlight = 1.4f;
 inline constexpr float kCompleteStagger = 0.16f;
 inline constexpr float kCompleteFromY = -1.6f, kCompleteToY = 3.6f, kCompleteRowStep = 0.55f;
 inline constexpr float kBannerY = 0.6f, kBannerSize = 0.55f;
-inline constexpr float kShipTrailSeconds = 0.35f, kShipTrailWidth = 0.13f;
+inline constexpr float kShipTrailSeconds = 0.22f, kShipTrailWidth = 0.13f;
 
 // Floating damage texts.
 inline constexpr int kOrderDamageText = 20;

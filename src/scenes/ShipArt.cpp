@@ -32,7 +32,7 @@ float PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(Vec2::Dot(w, e) / Vec2::Dot(e, e), 0.0f, 1.0f);
         d = std::min(d, Vec2::Dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
@@ -48,21 +48,30 @@ float BoxDistance(Vec2 p, Vec2 min, Vec2 max) {
 struct Layer {
     enum class Kind { Ellipse, Polygon, Box } kind;
     Color color;
-    Vec2 a{}, b{};              // Ellipse: centre, radii; Box: min, max
+    Vec2 a{}, b{};               // Ellipse: centre, radii; Box: min, max
     std::vector<Vec2> points{};  // Polygon
     float Distance(Vec2 p) const {
         switch (kind) {
-            case Kind::Ellipse: return EllipseDistance(p, a, b);
-            case Kind::Polygon: return PolygonDistance(p, points);
-            case Kind::Box: return BoxDistance(p, a, b);
+            case Kind::Ellipse:
+                return EllipseDistance(p, a, b);
+            case Kind::Polygon:
+                return PolygonDistance(p, points);
+            case Kind::Box:
+                return BoxDistance(p, a, b);
         }
         return 1;
     }
 };
 
-Layer Ellipse(Color c, Vec2 centre, Vec2 radii) { return {Layer::Kind::Ellipse, c, centre, radii}; }
-Layer Polygon(Color c, std::vector<Vec2> points) { return {Layer::Kind::Polygon, c, {}, {}, std::move(points)}; }
-Layer Box(Color c, Vec2 min, Vec2 max) { return {Layer::Kind::Box, c, min, max}; }
+Layer Ellipse(Color c, Vec2 centre, Vec2 radii) {
+    return {Layer::Kind::Ellipse, c, centre, radii};
+}
+Layer Polygon(Color c, std::vector<Vec2> points) {
+    return {Layer::Kind::Polygon, c, {}, {}, std::move(points)};
+}
+Layer Box(Color c, Vec2 min, Vec2 max) {
+    return {Layer::Kind::Box, c, min, max};
+}
 
 /// Straight-alpha "over" of one colour with coverage onto the pixel.
 void Over(Color& dst, Color src, float coverage) {
@@ -163,8 +172,12 @@ eng::SpriteRef ShipArt::Design(int index) {
     return eng::SpriteFactory::Custom(d.key, kWidth, kHeight, kPixelsPerUnit, d.draw);
 }
 
-eng::Color ShipArt::EngineColor(int index) { return Info(index).engine; }
+eng::Color ShipArt::EngineColor(int index) {
+    return Info(index).engine;
+}
 
-float ShipArt::EngineOffset(int index) { return (kWidth / 2.0f - Info(index).engineX) / kPixelsPerUnit; }
+float ShipArt::EngineOffset(int index) {
+    return (kWidth / 2.0f - Info(index).engineX) / kPixelsPerUnit;
+}
 
 }  // namespace sv

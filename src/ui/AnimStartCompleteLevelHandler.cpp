@@ -48,7 +48,8 @@ void AnimStartCompleteLevelHandler::Start() {
 void AnimStartCompleteLevelHandler::ChangeShipRandom() {
     const int designs = static_cast<int>(randomShipsPrefabs.size());
     if (designs == 0) {
-        if (!shipsAnimated.empty()) eng::LogWarning("AnimStartCompleteLevelHandler: no ship designs; the ships stay as built");
+        if (!shipsAnimated.empty())
+            eng::LogWarning("AnimStartCompleteLevelHandler: no ship designs; the ships stay as built");
         return;
     }
     std::vector<int> order(static_cast<size_t>(designs));
@@ -83,8 +84,12 @@ void AnimStartCompleteLevelHandler::RunCompleteAnim() {
     if (eng::Animator* a = anim.get()) a->SetTrigger(ANIM_TG_COMPLETE_LVL);
 }
 
-void AnimStartCompleteLevelHandler::OnStartAnimEnd() { OnStartLevelAnimEnd.Invoke(); }
+void AnimStartCompleteLevelHandler::OnStartAnimEnd() {
+    OnStartLevelAnimEnd.Invoke();
+}
 
-void AnimStartCompleteLevelHandler::OnCompleteAnimEnd() { OnCompleteLevelAnimEnd.Invoke(); }
+void AnimStartCompleteLevelHandler::OnCompleteAnimEnd() {
+    OnCompleteLevelAnimEnd.Invoke();
+}
 
 }  // namespace sv

@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +54,8 @@ void AddOverlay(const eng::Ref<GameoverPanel>& panel) {
 }
 
 void RemoveOverlay(const eng::Ref<GameoverPanel>& panel) {
-    if (SceneController* scene = SceneController::Instance(); scene && panel) scene->RemoveOverlay(panel.get());
+    if (SceneController* scene = SceneController::Instance(); scene && panel)
+        scene->RemoveOverlay(panel.get());
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnEnable() {
-    if (GameManager* game = GameManager::Instance()) game->OnStartLevelShowFadeUpdate.Add(this, &UIManager::HideHud);
+    if (GameManager* game = GameManager::Instance())
+        game->OnStartLevelShowFadeUpdate.Add(this, &UIManager::HideHud);
     Events::OnGameOver.Add(this, &UIManager::ShowGameOverCanvas);
     Events::TurnEnd.Add(this, &UIManager::UpdateScoreEndTurn);
     if (GameOverCollider* zone = warningCollider.get()) {
@@ -165,10 +168,13 @@ void UIManager::UpdateScoreEndTurn() {
     }
 }
 
-void UIManager::UpdateStarBarProgress() { SetText(txtScoreNormalValue, eng::ToText(scoreTotal)); }
+void UIManager::UpdateStarBarProgress() {
+    SetText(txtScoreNormalValue, eng::ToText(scoreTotal));
+}
 
 void UIManager::HideHud(float alpha) {
-    for (const eng::Ref<eng::Graphic>& graphic : graphicHideTransicion) GlobalSetAlpha::Set(graphic.get(), alpha);
+    for (const eng::Ref<eng::Graphic>& graphic : graphicHideTransicion)
+        GlobalSetAlpha::Set(graphic.get(), alpha);
 }
 
 void UIManager::ShowStartLevelAnim() {
@@ -193,15 +199,21 @@ void UIManager::ShowCompleteLevelAnim() {
     anim->RunCompleteAnim();
 }
 
-void UIManager::OnEndStartAnimationEvent() { OnEndStartAnim.Invoke(); }
+void UIManager::OnEndStartAnimationEvent() {
+    OnEndStartAnim.Invoke();
+}
 
-void UIManager::OnEndCompleteAnimationEvent() { OnEndCompleteAnim.Invoke(); }
+void UIManager::OnEndCompleteAnimationEvent() {
+    OnEndCompleteAnim.Invoke();
+}
 
 void UIManager::SetWarning(bool active) {
     if (eng::Animator* a = animWarnTurn.get()) a->SetBool(ANIM_BOOL_IS_ACTIVE, active);
 }
 
-void UIManager::WarningCollider_OnTriggerBlock(Block* /*block*/) { SetWarning(true); }
+void UIManager::WarningCollider_OnTriggerBlock(Block* /*block*/) {
+    SetWarning(true);
+}
 
 void UIManager::WarningCollider_OnBlockLeave(Block* /*block*/) {
     const GameOverCollider* zone = warningCollider.get();
@@ -265,14 +277,16 @@ void UIManager::ViewRetryPopup() {
     } else {
         int best = scoreTotal;
         if (const GameSettingManager* settings = GameSettingManager::Instance())
-            if (const std::optional<LevelSaveData>& saved = settings->CurrentSaveLevel(); saved && saved->score > best)
+            if (const std::optional<LevelSaveData>& saved = settings->CurrentSaveLevel();
+                saved && saved->score > best)
                 best = saved->score;
         SetText(gameoverHighscoreValueText, eng::ToText(best));
         SetText(gameoverScoreValueText, TextOf(txtScoreNormalValue));
     }
     SetCanvas(pnlContinuePopup, false);
     SetCanvas(pnlFailedPopup, true);
-    RunStats::Current().result = "gameover";
+    // A headless run (tests, the bot) ends here; a player in a window chooses retry or home.
+    if (eng::Application::isHeadless()) RunStats::Current().result = "gameover";
 }
 
 void UIManager::OnRetry(bool /*isNextMode*/) {
@@ -317,7 +331,8 @@ eng::Routine UIManager::EndGame() {
 
 void UIManager::OnClickOption() {
     PlayButtonSound();
-    if (auto* scene = dynamic_cast<GameplaySceneController*>(SceneController::Instance())) scene->openSetting.Invoke();
+    if (auto* scene = dynamic_cast<GameplaySceneController*>(SceneController::Instance()))
+        scene->openSetting.Invoke();
 }
 
 void UIManager::ResetHighScore() {

@@ -1,0 +1,71 @@
+#pragma once
+// Fits the camera to the screen's shape: the orthographic size comes from the table entry whose
+// aspect ratio is nearest the screen's. Sized at start, and once more if the screen's width changes
+// during the first seconds (a window settling into its final size).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+namespace sv {
+
+struct RatioPerSize {
+    /// Screen aspect ratio, width / height.
+    float ratioProm;
+    /// Orthographic size (half the visible height), world units.
+    float cameraSize;
+};
+
+class CameraAspectRatioDynamic : public eng::Component {
+  public:
+    /// Seconds the screen width is watched after start.
+    static constexpr float SECOND_CHECK_SCREEN = 2.5f;
+
+    /// The orthographic camera to size.
+    eng::Ref<eng::Camera> camRef;
+    /// The table (scene setting).
+    std::vector<RatioPerSize> ratiosPerSize = DefaultRatios();
+
+    void Start() override;
+    void UpdateCameraSize();
+
+    /// Largest ratio first; equal ratios keep their order.
+    static void OrderLargestFirst(std::vector<RatioPerSize>& table) {
+        std::stable_sort(table.begin(), table.end(), [](const RatioPerSize& a, const RatioPerSize& b) {
+            return a.ratioProm > b.ratioProm;
+        });
+    }
+    /// The size of the first entry strictly nearest the aspect, in table order; the current size
+    /// when the table is empty.
+    static float ChooseSize(const std::vector<RatioPerSize>& table, float aspect, float currentSize) {
+        float bestDistance = 99999.0f;
+        float size = currentSize;
+        for (const RatioPerSize& entry : table) {
+            const float distance = std::fabs(entry.ratioProm - aspect);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                size = entry.cameraSize;
+            }
+        }
+        return size;
+    }
+
+    /// Common phone shapes from 9:21 to 3:4. Each size keeps the side walls (x = +-3.0) with a margin
+    /// inside the screen for every aspect nearest to its entry, and never shows less than y = +-5.4
+    /// (the top wall at 4.6 with the HUD, the launcher panels below the floor).
+    static std::vector<RatioPerSize> DefaultRatios() {
+        return {
+            {9.0f / 21.0f, 7.24f}, {9.0f / 20.0f, 7.06f}, {9.0f / 19.5f, 6.81f}, {9.0f / 19.0f, 6.63f},
+            {9.0f / 18.5f, 6.46f}, {9.0f / 18.0f, 6.29f}, {9.0f / 17.0f, 6.03f}, {9.0f / 16.0f, 5.68f},
+            {3.0f / 5.0f, 5.4f},   {5.0f / 8.0f, 5.4f},   {2.0f / 3.0f, 5.4f},   {3.0f / 4.0f, 5.4f},
+        };
+    }
+
+  private:
+    eng::Routine LateStart();
+};
+
+}  // namespace sv

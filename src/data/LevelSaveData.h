@@ -1,0 +1,19 @@
+#pragma once
+// The best result of one completed Normal-mode level, as kept in the save file.
+#include <nlohmann/json_fwd.hpp>
+
+namespace sv {
+
+struct LevelSaveData {
+    int lvlNum = 0;      ///< the level's number `nivel` within its episode
+    int score = 0;       ///< best score
+    int stars = 0;       ///< best stars, 1 to 3
+    int itemObsGet = 0;  ///< most item-container chances tried in one play of the level
+
+    friend bool operator==(const LevelSaveData&, const LevelSaveData&) = default;
+};
+
+void to_json(nlohmann::ordered_json& j, const LevelSaveData& v);
+void from_json(const nlohmann::ordered_json& j, LevelSaveData& v);
+
+}  // namespace sv

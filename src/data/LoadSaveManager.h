@@ -1,0 +1,64 @@
+#pragma once
+// Keeps the player's progress. The record lives in memory for the whole run; "save_data.json" in the
+// data folder is its copy, read at start and on resume and written on pause and quit. The save
+// manager itself changes the record only to merge a completed Normal-mode level.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+#include "data/LevelSaveData.h"
+#include "data/PlayerSaveData.h"
+
+namespace sv {
+
+struct LevelNormalMode;
+
+class LoadSaveManager : public Singleton<LoadSaveManager> {
+  public:
+    static constexpr std::string_view TERM_USES_CHECK = "TERM_USES_CHECK";
+    static constexpr std::string_view SAVE_DATA_FILE = "save_data.json";
+
+    int ExecutionOrder() const override { return -11; }
+
+    const PlayerSaveData& CurrentPlayerData() const { return currentPlayerData; }
+    void SetCurrentPlayerData(PlayerSaveData data) { currentPlayerData = std::move(data); }
+    const std::string& PathSaveData() const { return pathSaveData; }
+
+    /// Replaces the record with the file's content; a missing file leaves it as it is, and an
+    /// unreadable one is kept aside so the next save does not destroy it. True when the file was read.
+    bool LoadPlayerData();
+    /// Writes the record over the file atomically; false (with a warning) when it could not.
+    bool SavePlayerData();
+
+    /// Merges the Normal-mode level just completed, as chosen in the game settings (its level, whether
+    /// it is the last of its episode, this play's item-container chances), with the level's total
+    /// score. Call it when the last block falls, so leaving during the wind-up keeps the result.
+    std::optional<LevelSaveData> SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted,
+                                                  int& starCountLevel);
+    /// Merges a completed Normal-mode level: `level` as played, whether it is the last of its
+    /// episode, its score and this play's item-container chances. Returns the level's stored entry,
+    /// or none when nothing improved (the record is then untouched).
+    std::optional<LevelSaveData> SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
+                                                  int scoreTotal, int itemObsGet, bool& isNewLevelCompleted,
+                                                  int& starCountLevel);
+
+    static bool IsTermUsesCheck();
+    static void CheckTermUses();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+  protected:
+    void OnAwake() override;
+
+  private:
+    void KeepUnreadableAside(const std::string& why);
+
+    std::string pathSaveData;
+    PlayerSaveData currentPlayerData;
+    /// Set by a pause whose save succeeded: only then is the file newer than nothing in memory.
+    bool reloadOnResume = false;
+};
+
+}  // namespace sv

@@ -1,0 +1,37 @@
+#pragma once
+// The player's progress: the root record of "save_data.json".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/EpisodeSaveData.h"
+#include "data/PowerUpStateData.h"
+#include "data/TypeConstelation.h"
+
+namespace sv {
+
+struct PlayerSaveData {
+    int highScoreEndless = 0;                         ///< best Endless-mode score
+    std::vector<PowerUpStateData> powerUpsRemaining;  ///< at most one entry per type, first stored first
+    std::vector<EpisodeSaveData> episodesData;        ///< at most one entry per constellation
+    int episodesCompleted = 0;                        ///< episodes whose last level was completed
+
+    /// The first episode of constellation `type`, or none.
+    std::optional<EpisodeSaveData> GetEpisode(TypeConstelation type) const;
+    /// Stars of every stored level of every episode.
+    int GetAllPlayerStars() const;
+
+    /// The file's text: compact JSON, keys in declaration order.
+    std::string ToJsonText() const;
+    /// Reads a file's text; throws (nlohmann or std::runtime_error) when it is not a save record.
+    static PlayerSaveData FromJsonText(const std::string& text);
+
+    friend bool operator==(const PlayerSaveData&, const PlayerSaveData&) = default;
+};
+
+void to_json(nlohmann::ordered_json& j, const PlayerSaveData& v);
+void from_json(const nlohmann::ordered_json& j, PlayerSaveData& v);
+
+}  // namespace sv

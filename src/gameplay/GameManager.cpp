@@ -1,0 +1,268 @@
+#include "gameplay/GameManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/Events.h"
+#include "core/LoadSceneManager.h"
+#include "data/GameSettingManager.h"
+#include "data/LevelFileLoader.h"
+#include "data/RemoteSettingManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/services/Application.h"
+#include "engine/time/Time.h"
+
+namespace sv {
+namespace {
+constexpr float kStartDelay = 0.5f;  // seconds before play starts when the constellation is not drawn first
+
+void GroupByDifficulty(std::vector<StateLevel>& levels) {
+    std::stable_sort(levels.begin(), levels.end(), [](const StateLevel& a, const StateLevel& b) {
+        return static_cast<int>(a.typeDifficulty) < static_cast<int>(b.typeDifficulty);
+    });
+}
+
+void Shuffle(std::vector<StateLevel>& levels) {
+    const int count = static_cast<int>(levels.size());
+    for (int i = 0; i < count; ++i) std::swap(levels[i], levels[eng::Random::Range(i, count)]);
+}
+
+std::vector<StateLevel> PlayableEndlessLevels() {
+    std::vector<StateLevel> levels = LevelFileLoader::LoadEndlesLevels();
+    std::erase_if(levels, [](const StateLevel& l) { return l.blockData.empty(); });
+    return levels;
+}
+}  // namespace
+
+void GameManager::OnEnable() {
+    LoadAllConstelationData();
+    Events::OnNewLevel.Add(this, &GameManager::LoadConstelation);
+}
+
+void GameManager::OnDisable() {
+    Events::OnNewLevel.Remove(this, &GameManager::LoadConstelation);
+}
+
+void GameManager::Start() {
+    if (const RemoteSettingManager* remote = RemoteSettingManager::Instance()) {
+        levelPoint = remote->Gameplay_level_point_start();
+        continueLimit = remote->Gameplay_continue_limit();
+    }
+    Events::OnNewLevel.Invoke();
+    isGameStarting = true;
+}
+
+void GameManager::Update() {
+    // Development keys, only in a --debug run.
+    if (!eng::Application::isDebug()) return;
+    if (eng::Input::GetKeyDown(eng::KeyCode::Space)) LoadAllConstelationData();
+}
+
+void GameManager::LoadAllConstelationData() {
+    collectionLevesPool = PlayableEndlessLevels();
+    ShuffleLevelsList();
+}
+
+void GameManager::ShuffleLevelsList() {
+    Shuffle(collectionLevesPool);
+    GroupByDifficulty(collectionLevesPool);
+}
+
+void GameManager::RefillDifficulty(int difficulty) {
+    std::vector<StateLevel> levels = PlayableEndlessLevels();
+    std::erase_if(levels, [difficulty](const StateLevel& l) {
+        return static_cast<int>(l.typeDifficulty) != difficulty;
+    });
+    Shuffle(levels);
+    collectionLevesPool.insert(collectionLevesPool.end(), levels.begin(), levels.end());
+    GroupByDifficulty(collectionLevesPool);
+}
+
+int GameManager::NearestDifficultyInPool(int wanted) const {
+    int best = -1;
+    for (const StateLevel& level : collectionLevesPool) {
+        const int d = static_cast<int>(level.typeDifficulty);
+        const int distance = std::abs(d - wanted), bestDistance = std::abs(best - wanted);
+        if (best < 0 || distance < bestDistance || (distance == bestDistance && d < best)) best = d;
+    }
+    return best;
+}
+
+std::optional<StateLevel> GameManager::GetNextLevel() {
+    if (collectionLevesPool.empty()) {
+        indexLevelRun = 0;
+        LoadAllConstelationData();
+    }
+    auto ofDifficulty = [this](int difficulty) {
+        return std::find_if(
+            collectionLevesPool.begin(), collectionLevesPool.end(),
+            [difficulty](const StateLevel& l) { return static_cast<int>(l.typeDifficulty) == difficulty; });
+    };
+    // Every level of this difficulty has been played: they go back into the pool and the stage count
+    // runs on. A file without any level of this difficulty plays the nearest one the pool holds.
+    auto found = ofDifficulty(currentDifficulty);
+    if (found == collectionLevesPool.end()) {
+        RefillDifficulty(currentDifficulty);
+        found = ofDifficulty(currentDifficulty);
+    }
+    if (found == collectionLevesPool.end()) found = ofDifficulty(NearestDifficultyInPool(currentDifficulty));
+    if (found == collectionLevesPool.end()) {
+        eng::LogError("statesLevels no tiene ningún nivel jugable: se vuelve al menú principal");
+        return std::nullopt;
+    }
+    StateLevel level = std::move(*found);
+    collectionLevesPool.erase(found);
+    ++indexLevelRun;
+    return level;
+}
+
+std::optional<StateLevel> GameManager::ChooseLevel() {
+    if (testConstelation != TypeConstelation::NINGUNO) {
+        auto it =
+            std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(),
+                         [this](const StateLevel& l) { return l.typeConstelation == testConstelation; });
+        if (it != collectionLevesPool.end()) {
+            ++indexLevelRun;
+            return *it;
+        }
+        eng::LogWarning(eng::Format("testConstelation {0} no está en statesLevels",
+                                    TypeConstelationName(testConstelation)));
+    }
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (!settings || settings->CurrentMode() == GameMode::Endless) return GetNextLevel();
+
+    const LevelNormalMode& selected = settings->CurrentLevelSelect();
+    // A level without blocks could never be completed (and would divide its score by zero).
+    if (selected.stateLevel.blockData.empty()) {
+        eng::LogWarning(eng::Format("El nivel no tiene bloques: {0}[nivel {1}]",
+                                    TypeConstelationName(settings->CurrentEpisode().typeConstelation),
+                                    selected.nivel));
+        return std::nullopt;
+    }
+    indexLevelRun = selected.nivel;
+    return selected.stateLevel;
+}
+
+void GameManager::LoadConstelation() {
+    blockGridDatas.clear();
+    std::optional<StateLevel> chosen = ChooseLevel();
+    if (!chosen) {
+        ReturnToMainMenu();
+        return;
+    }
+    currentLevel = std::move(*chosen);
+    eng::Log(std::string("collectionLevesPool :") + TypeDifficultyName(currentLevel.typeDifficulty));
+
+    SortIntoRows();
+    indexCurrentRow = 0;
+
+    if (isFirstLevel) {
+        OnStartLevelShowFadeUpdate.Invoke(0);
+        isFirstLevel = false;
+    } else {
+        FadeHud(1, 0);
+    }
+    Invoke([this] { StartGame(); }, kStartDelay, "StartGame");
+}
+
+void GameManager::SortIntoRows() {
+    std::vector<BlockData> records = currentLevel.blockData;
+    std::stable_sort(records.begin(), records.end(),
+                     [](const BlockData& a, const BlockData& b) { return a.GetY() < b.GetY(); });
+    if (testBlockLimit > 0 && static_cast<size_t>(testBlockLimit) < records.size())
+        records.resize(static_cast<size_t>(testBlockLimit));
+
+    blockLeft = static_cast<int>(records.size());
+    currentLowerY = records.empty() ? 0.0f : records.front().GetY();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i == 0 || records[i].GetY() != records[i - 1].GetY()) blockGridDatas.emplace_back();
+        blockGridDatas.back().push_back(records[i]);
+    }
+    for (std::vector<BlockData>& row : blockGridDatas)
+        std::stable_sort(row.begin(), row.end(),
+                         [](const BlockData& a, const BlockData& b) { return a.GetX() < b.GetX(); });
+}
+
+bool GameManager::ShowsConstelationIntro() const {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (!settings || settings->CurrentMode() == GameMode::Endless) return true;
+    return settings->InLastLevel() || settings->CurrentLevelSelect().showIntroLvl;
+}
+
+void GameManager::StartGame() {
+    isGameStarting = false;
+    FadeHud(0, 1);
+}
+
+void GameManager::FadeHud(float from, float to) {
+    eng::Tweens().Value(gameObject(), from, to, timeFadeHide).OnUpdate([this](float value) {
+        OnStartLevelShowFadeUpdate.Invoke(value);
+    });
+}
+
+void GameManager::ReturnToMainMenu() {
+    isGameStarting = true;
+    if (LoadSceneManager* scenes = LoadSceneManager::Instance())
+        scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
+}
+
+void GameManager::RemoveBlockLeft(Block* /*block*/) {
+    if (blockLeft <= 0) return;
+    --blockLeft;
+    if (blockLeft > 0) return;
+    Events::OnCompleteLevel.Invoke();
+    blockLeft = 0;
+    isGameStarting = true;
+}
+
+eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell) {
+    co_await eng::WaitForSeconds{timePreMoveStar};
+    auto record = std::find_if(currentLevel.blockData.begin(), currentLevel.blockData.end(),
+                               [&posCell](const BlockData& b) { return b.posCell == posCell; });
+    if (!star || record == currentLevel.blockData.end()) co_return;
+    const eng::Vec3 target{record->GetX(), record->GetY(), 0};
+    star->transform().SetParent(&transform(), true);
+
+    // Each frame the star closes the given fraction of what is left: an easing-out approach.
+    float elapsed = 0;
+    while (elapsed < timeMoveStar) {
+        elapsed += eng::Time::deltaTime();
+        if (!star) co_return;
+        eng::Transform& t = star->transform();
+        t.SetLocalPosition(
+            eng::Vec3::Lerp(t.localPosition(), target, eng::mathf::Clamp01(elapsed / timeMoveStar)));
+        co_await eng::NextFrame{};
+    }
+    if (star) star->transform().SetLocalPosition(target);
+}
+
+bool GameManager::CheckValidPlay() const {
+    if (isGameOver || isGameStarting) return false;
+    // The board must not be pushing in rows and the launcher must be ready; without a launcher in
+    // the scene nobody can shoot.
+    return false;
+}
+
+float GameManager::GetCurrentLevelPercentComplete() const {
+    const int total = GetTotalBlockCurrentLevel();
+    return total > 0 ? 1.0f - static_cast<float>(blockLeft) / static_cast<float>(total) : 0.0f;
+}
+
+float GameManager::GetComboPercent(float comboValue) const {
+    const int total = GetTotalBlockCurrentLevel();
+    return total > 0 ? comboValue / static_cast<float>(total) : 0.0f;
+}
+
+int GameManager::GetTotalBlockCurrentLevel() const {
+    return static_cast<int>(currentLevel.blockData.size());
+}
+
+eng::Vec3 GameManager::posGameManager() const {
+    return transform().position();
+}
+
+}  // namespace sv

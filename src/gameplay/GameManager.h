@@ -1,0 +1,146 @@
+#pragma once
+// The level controller of the gameplay scene: chooses the level (the selected Normal-mode level or
+// the next one drawn from the Endless pool), sorts its block records into rows, starts play, counts
+// the blocks left, flies freed stars home and says whether the player may shoot.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "data/GridCell.h"
+#include "data/StateLevel.h"
+#include "engine/core/CallbackList.h"
+#include "engine/core/Math.h"
+#include "engine/time/Routine.h"
+
+namespace sv {
+
+class Block;
+class BallLauncher;
+class Constelation;
+class GameOverCollider;
+class ObstaclesSpawner;
+class StarGridController;
+class UIManager;
+
+class GameManager : public Singleton<GameManager> {
+  public:
+    static constexpr const auto& ROW_DEF = GridCell::ROW_DEF;
+    static constexpr const auto& COL_DEF = GridCell::COL_DEF;
+
+    // Scene settings.
+    /// Obstacle spawner of the scene.
+    eng::Ref<ObstaclesSpawner> obstacleSpawner;
+    /// Seconds between a star's liberation and the start of its flight.
+    float timePreMoveStar = 0.5f;
+    /// Seconds of a star's flight to its constellation place.
+    float timeMoveStar = 0.5f;
+    /// Star grid of the scene.
+    eng::Ref<StarGridController> starGridCtrll;
+    /// Seconds of the HUD / launcher fade at level start.
+    float timeFadeHide = 0.15f;
+    /// Seconds the balls get to fly home when the last block falls.
+    float timetoballForceReturn = 0.25f;
+    /// The launcher.
+    eng::Ref<BallLauncher> bLauncher;
+    /// Development: when > 0, only the first blocks (in row order) of a level are used.
+    int testBlockLimit = 0;
+    /// Development: when set, every level is the first Endless-pool level of this constellation.
+    TypeConstelation testConstelation = TypeConstelation::NINGUNO;
+    /// The bottom line.
+    eng::Ref<GameOverCollider> gameOverTrigger;
+    /// The heads-up display; other components reach the HUD through it.
+    eng::Ref<UIManager> uiManager;
+    /// The board.
+    eng::Ref<Constelation> constelation;
+
+    /// Fade value for the HUD, launcher and balls (0 hidden, 1 shown).
+    eng::CallbackList<float> OnStartLevelShowFadeUpdate = eng::CallbackList<float>::WithNoOp();
+
+    int ExecutionOrder() const override { return -5; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    // The Endless pool.
+    /// Refills the pool with the Endless file's levels that have blocks, shuffled and grouped.
+    void LoadAllConstelationData();
+    /// Shuffles the pool, then groups it by difficulty (Easy first), keeping the shuffled order.
+    void ShuffleLevelsList();
+    /// Takes the next level of the current difficulty out of the pool; nothing when the level file
+    /// has no playable level at all.
+    std::optional<StateLevel> GetNextLevel();
+
+    /// Loads the next level and starts it (run by Events.OnNewLevel).
+    void LoadConstelation();
+    /// Starts the board's first turn and shows the HUD again.
+    void StartGame();
+    /// Whether the constellation is drawn before play starts: Endless, the last level of an
+    /// episode, or a level asking for its intro.
+    bool ShowsConstelationIntro() const;
+
+    void NextRowIndex() { ++indexCurrentRow; }
+    /// Counts a destroyed block off (called once per block, before it marks itself destroyed); at
+    /// zero the level is won.
+    void RemoveBlockLeft(Block* block);
+    /// Flies a freed star to its place in the constellation, in this controller's frame.
+    eng::Routine MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell);
+
+    /// The player may aim and shoot: no game over, no level being set up or wound up, board not
+    /// busy, launcher ready.
+    bool CheckValidPlay() const;
+
+    float GetCurrentLevelPercentComplete() const;
+    float GetComboPercent(float comboValue) const;
+    int GetTotalBlockCurrentLevel() const;
+
+    // Properties.
+    const std::vector<std::vector<BlockData>>& BlockDatasGrid() const { return blockGridDatas; }
+    const StateLevel& CurrentLevel() const { return currentLevel; }
+    const std::vector<StateLevel>& CollectionLevesPool() const { return collectionLevesPool; }
+    float CurrentLowerY() const { return currentLowerY; }
+    int IndexCurrentRow() const { return indexCurrentRow; }
+    bool IsGameOver() const { return isGameOver; }
+    Block* BlockGameover() const { return blockGameover.get(); }
+    int ContinueLimit() const { return continueLimit; }
+    int BlockLeft() const { return blockLeft; }
+    bool IsGameStarting() const { return isGameStarting; }
+    int LevelPoint() const { return levelPoint; }
+    int IndexLevelRun() const { return indexLevelRun; }
+    ObstaclesSpawner* ObsSpawner() const { return obstacleSpawner.get(); }
+    BallLauncher* BLauncher() const { return bLauncher.get(); }
+    eng::Vec3 posGameManager() const;
+    int CurrentDifficulty() const { return currentDifficulty; }
+    void SetCurrentDifficulty(int difficulty) { currentDifficulty = difficulty; }
+
+  private:
+    /// Puts the file's levels of one difficulty back into the pool, shuffled.
+    void RefillDifficulty(int difficulty);
+    /// The pool's difficulty nearest to the wanted one (lower first), or -1 when the pool is empty.
+    int NearestDifficultyInPool(int wanted) const;
+    /// The level to play now, or nothing (after saying why) when there is none.
+    std::optional<StateLevel> ChooseLevel();
+    void SortIntoRows();
+    void FadeHud(float from, float to);
+    void ReturnToMainMenu();
+
+    std::vector<StateLevel> collectionLevesPool;
+    StateLevel currentLevel;
+    std::vector<std::vector<BlockData>> blockGridDatas;
+    int indexCurrentRow = 0;
+    float currentLowerY = 0;
+    int blockLeft = 0;
+    bool isGameOver = false;
+    eng::Ref<Block> blockGameover;
+    bool isGameStarting = false;
+    bool isFirstLevel = true;
+    int levelPoint = 1;
+    int continueLimit = 1;
+    int indexLevelRun = 0;
+    int currentDifficulty = 0;
+    int upgradeDifficulty = 0;
+    int difficultyUP = 3;
+};
+
+}  // namespace sv

@@ -1,0 +1,380 @@
+#include "data/LoadSaveManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LoadSaveManagerTempFolder.h"
+#include "data/GameSettingManager.h"
+#include "data/LevelNormalMode.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/services/Application.h"
+#include "engine/services/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sv::LevelSaveData;
+using sv::LoadSaveManager;
+using sv::PlayerSaveData;
+using sv::TypeConstelation;
+
+/// A level of 10 blocks (maximum score 55): 0-27 one star, 28-43 two, 44 and more three.
+sv::LevelNormalMode MakeLevel(TypeConstelation constelation, int nivel) {
+    sv::LevelNormalMode level;
+    level.nivel = nivel;
+    level.reqStarLvl2 = 0.5f;
+    level.reqStarLvl3 = 0.8f;
+    level.stateLevel.typeConstelation = constelation;
+    level.stateLevel.blockData.resize(10);
+    return level;
+}
+
+std::string ReadFile(const fs::path& path) {
+    return eng::files::ReadText(path.string()).value_or("<missing>");
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+/// Files in `folder` whose names start with `prefix`.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+class LoadSaveManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        oldDataPath = eng::Application::persistentDataPath();
+        eng::Application::SetPersistentDataPath(data.str());
+        eng::logcapture::Clear();
+    }
+    void TearDown() override { eng::Application::SetPersistentDataPath(oldDataPath); }
+
+    fs::path SavePath() const { return data.path() / "save_data.json"; }
+    /// Starts the save manager as the game does (it loads the file on creation) and runs its first frame.
+    LoadSaveManager* Start() {
+        auto* save = world.CreateGameObject("LoadSaveManager")->AddComponent<LoadSaveManager>();
+        world.Frame(1.0f / 60.0f);
+        return save;
+    }
+
+    svtest::TempFolder data;
+    std::string oldDataPath;
+    eng::World world;
+};
+
+TEST_F(LoadSaveManagerTest, FirstRunStartsEmpty) {
+    LoadSaveManager* save = Start();
+    ASSERT_EQ(LoadSaveManager::Instance(), save);
+    EXPECT_EQ(save->PathSaveData(), SavePath().string());
+    EXPECT_TRUE(eng::logcapture::Contains("Archivo no encontrado de save: " + SavePath().string(),
+                                          eng::LogLevel::Warning));
+    EXPECT_EQ(save->CurrentPlayerData(), PlayerSaveData{});
+    EXPECT_EQ(save->CurrentPlayerData().GetAllPlayerStars(), 0);
+    EXPECT_FALSE(save->CurrentPlayerData().GetEpisode(TypeConstelation::Tauro));
+    const sv::EpisodeSaveData neverPlayed;
+    EXPECT_TRUE(neverPlayed.IsLevelAvailable(1));
+    EXPECT_FALSE(neverPlayed.IsLevelAvailable(2));
+
+    EXPECT_TRUE(save->SavePlayerData());
+    EXPECT_TRUE(eng::logcapture::Contains("Se guarda estado de jugador: " + SavePath().string()));
+}
+
+TEST_F(LoadSaveManagerTest, MissingFolderWarnsAndTheFirstSaveCreatesIt) {
+    const fs::path folder = data.path() / "not" / "yet";
+    eng::Application::SetPersistentDataPath(folder.string());
+    LoadSaveManager* save = Start();
+    EXPECT_TRUE(eng::logcapture::Contains(
+        "Directorio no encontrado de save: " + (folder / "save_data.json").string(), eng::LogLevel::Warning));
+    EXPECT_TRUE(save->SavePlayerData());
+    EXPECT_TRUE(fs::exists(folder / "save_data.json"));
+}
+
+struct Play {
+    const char* what;
+    TypeConstelation episode;
+    int nivel;
+    bool lastLevel;
+    int score;
+    int itemObsGet;
+    std::optional<LevelSaveData> returned;
+    bool isNew;
+    int stars;
+    int episodesCompleted;  // afterwards
+};
+
+TEST_F(LoadSaveManagerTest, MergingCompletedLevels) {
+    using T = TypeConstelation;
+    const std::vector<Play> plays = {
+        {"first completion of a new episode", T::Tauro, 1, false, 30, 0, LevelSaveData{1, 30, 2, 0}, true, 2,
+         0},
+        {"lower replay", T::Tauro, 1, false, 20, 0, std::nullopt, false, 1, 0},
+        {"equal replay", T::Tauro, 1, false, 30, 0, std::nullopt, false, 2, 0},
+        {"higher replay", T::Tauro, 1, false, 50, 0, LevelSaveData{1, 50, 3, 0}, false, 3, 0},
+        {"lower score, more container chances", T::Tauro, 1, false, 10, 2, LevelSaveData{1, 50, 3, 2}, false,
+         1, 0},
+        {"next level of the episode", T::Tauro, 2, false, 5, 1, LevelSaveData{2, 5, 1, 1}, true, 1, 0},
+        {"last level, first time", T::Tauro, 3, true, 44, 0, LevelSaveData{3, 44, 3, 0}, true, 3, 1},
+        {"last level again, higher", T::Tauro, 3, true, 55, 0, LevelSaveData{3, 55, 3, 0}, false, 3, 1},
+        {"last level again, lower", T::Tauro, 3, true, 1, 0, std::nullopt, false, 1, 1},
+        {"last level of a new episode", T::Orion, 4, true, 0, 0, LevelSaveData{4, 0, 1, 0}, true, 1, 2},
+    };
+    LoadSaveManager* save = Start();
+    for (const Play& p : plays) {
+        SCOPED_TRACE(p.what);
+        const PlayerSaveData before = save->CurrentPlayerData();
+        bool isNew = !p.isNew;
+        int stars = -1;
+        auto result = save->SaveCurrentLevel(MakeLevel(p.episode, p.nivel), p.lastLevel, p.score,
+                                             p.itemObsGet, isNew, stars);
+        EXPECT_EQ(result, p.returned);
+        EXPECT_EQ(isNew, p.isNew);
+        EXPECT_EQ(stars, p.stars);
+        const PlayerSaveData& after = save->CurrentPlayerData();
+        EXPECT_EQ(after.episodesCompleted, p.episodesCompleted);
+        if (!p.returned) {
+            EXPECT_EQ(after, before) << "no improvement leaves the record untouched";
+            continue;
+        }
+        auto episode = after.GetEpisode(p.episode);
+        ASSERT_TRUE(episode);
+        EXPECT_EQ(episode->GetLevel(p.nivel), p.returned);
+    }
+    const PlayerSaveData& record = save->CurrentPlayerData();
+    ASSERT_EQ(record.episodesData.size(), 2u);
+    EXPECT_EQ(record.episodesData[0].epi, TypeConstelation::Tauro);
+    ASSERT_EQ(record.episodesData[0].lvlComplete.size(), 3u) << "one entry per level, in order of completion";
+    EXPECT_EQ(record.episodesData[0].GetAllStarsCount(), 3 + 1 + 3);
+    EXPECT_EQ(record.GetAllPlayerStars(), 3 + 1 + 3 + 1);
+}
+
+TEST_F(LoadSaveManagerTest, CurrentLevelIsTakenFromTheGameSettings) {
+    LoadSaveManager* save = Start();
+    bool isNew = true;
+    int stars = -1;
+    EXPECT_FALSE(save->SaveCurrentLevel(50, isNew, stars));
+    EXPECT_FALSE(isNew);
+    EXPECT_TRUE(eng::logcapture::Contains("[SaveCurrentLevel]", eng::LogLevel::Warning));
+
+    auto* settings = world.CreateGameObject("GameSettingManager")->AddComponent<sv::GameSettingManager>();
+    sv::EpisodeNormalMode episode;
+    episode.typeConstelation = TypeConstelation::Draco;
+    episode.levelsData = {MakeLevel(TypeConstelation::Draco, 1), MakeLevel(TypeConstelation::Draco, 2)};
+    settings->SetEpisode(episode);
+    settings->SetLevel(episode.levelsData[1]);
+    settings->SetCurrentSaveLevel(LevelSaveData{0, 0, 0, 3});  // the spawner's count of container chances
+
+    EXPECT_EQ(save->SaveCurrentLevel(44, isNew, stars), (LevelSaveData{2, 44, 3, 3}));
+    EXPECT_TRUE(isNew);
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(save->CurrentPlayerData().episodesCompleted, 1) << "level 2 is the episode's last";
+}
+
+TEST_F(LoadSaveManagerTest, HandWrittenFileInTheDocumentedLayoutLoads) {
+    data.CopyFixture("save/hand_written.json", "save_data.json");
+    LoadSaveManager* save = Start();
+    const PlayerSaveData& record = save->CurrentPlayerData();
+
+    EXPECT_EQ(record.highScoreEndless, 1234);
+    ASSERT_EQ(record.powerUpsRemaining.size(), 2u);
+    EXPECT_EQ(record.powerUpsRemaining[0], (sv::PowerUpStateData{sv::PowerUpType::SuperBall, 3}));
+    EXPECT_EQ(record.powerUpsRemaining[1], (sv::PowerUpStateData{sv::PowerUpType::AddBalls, 0}));
+    ASSERT_EQ(record.episodesData.size(), 2u);
+    EXPECT_EQ(record.episodesData[0].epi, TypeConstelation::Tauro);
+    EXPECT_EQ(record.episodesData[0].lvlComplete, (std::vector<LevelSaveData>{{1, 40, 2, 1}, {2, 55, 3, 0}}))
+        << "a missing key leaves its field at zero";
+    EXPECT_EQ(record.episodesData[1].epi, TypeConstelation::Orion);
+    EXPECT_TRUE(record.episodesData[1].lvlComplete.empty());
+    EXPECT_EQ(record.episodesCompleted, 1);
+    EXPECT_EQ(record.GetAllPlayerStars(), 5);
+    EXPECT_TRUE(FilesStartingWith(data.path(), "save_data.json.unreadable").empty());
+}
+
+TEST_F(LoadSaveManagerTest, LevelsOutOfOrderAreFoundByNumber) {
+    data.CopyFixture("save/levels_out_of_order.json", "save_data.json");
+    LoadSaveManager* save = Start();
+    auto episode = save->CurrentPlayerData().GetEpisode(TypeConstelation::Geminis);
+    ASSERT_TRUE(episode);
+    EXPECT_EQ(episode->GetLevel(1), (LevelSaveData{1, 12, 1, 0}));
+    EXPECT_EQ(episode->GetLevel(3), (LevelSaveData{3, 30, 2, 0}));
+    EXPECT_FALSE(episode->GetLevel(2));
+    EXPECT_TRUE(episode->IsLevelAvailable(3)) << "two levels completed, whichever they are";
+    EXPECT_FALSE(episode->IsLevelAvailable(4));
+
+    bool isNew = false;
+    int stars = 0;
+    save->SaveCurrentLevel(MakeLevel(TypeConstelation::Geminis, 1), false, 40, 0, isNew, stars);
+    save->SaveCurrentLevel(MakeLevel(TypeConstelation::Geminis, 2), false, 20, 0, isNew, stars);
+    EXPECT_TRUE(isNew);
+    std::vector<int> order;
+    for (const auto& level : save->CurrentPlayerData().episodesData.at(0).lvlComplete)
+        order.push_back(level.lvlNum);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2})) << "merged in place, new levels appended";
+}
+
+TEST_F(LoadSaveManagerTest, WritesCompactJsonWithTheKeysInOrder) {
+    LoadSaveManager* save = Start();
+    PlayerSaveData record;
+    record.highScoreEndless = 870;
+    record.powerUpsRemaining = {{sv::PowerUpType::RowDestroy, 2}, {sv::PowerUpType::SuperBall, 0}};
+    save->SetCurrentPlayerData(record);
+    bool isNew = false;
+    int stars = 0;
+    save->SaveCurrentLevel(MakeLevel(TypeConstelation::Cygnus, 1), true, 33, 4, isNew, stars);
+    ASSERT_TRUE(save->SavePlayerData());
+
+    const std::string written = ReadFile(SavePath());
+    EXPECT_EQ(
+        written,
+        R"({"highScoreEndless":870,"powerUpsRemaining":[{"type":2,"count":2},{"type":1,"count":0}],)"
+        R"("episodesData":[{"epi":32,"lvlComplete":[{"lvlNum":1,"score":33,"stars":2,"itemObsGet":4}]}],)"
+        R"("episodesCompleted":1})");
+    EXPECT_EQ(PlayerSaveData{}.ToJsonText(),
+              R"({"highScoreEndless":0,"powerUpsRemaining":[],"episodesData":[],"episodesCompleted":0})");
+
+    const PlayerSaveData kept = save->CurrentPlayerData();
+    save->SetCurrentPlayerData({});
+    EXPECT_TRUE(save->LoadPlayerData());
+    EXPECT_EQ(save->CurrentPlayerData(), kept) << "what the game writes reads back";
+}
+
+TEST_F(LoadSaveManagerTest, FailedWriteLeavesTheOldFileIntact) {
+    struct Blocker {
+        const char* what;
+        void (*block)(const fs::path& folder);
+    };
+    std::vector<Blocker> blockers = {
+        {"temporary file cannot be created",
+         [](const fs::path& folder) { fs::create_directory(folder / "save_data.json.tmp"); }},
+    };
+    if (::geteuid() != 0)  // permissions do not stop the superuser
+        blockers.push_back({"read-only folder", [](const fs::path& folder) {
+                                fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                            }});
+    for (const Blocker& b : blockers) {
+        SCOPED_TRACE(b.what);
+        const fs::path folder = data.path() / b.what;
+        fs::create_directories(folder);
+        const std::string old =
+            R"({"highScoreEndless":5,"powerUpsRemaining":[],"episodesData":[],"episodesCompleted":0})";
+        WriteFile(folder / "save_data.json", old);
+        eng::Application::SetPersistentDataPath(folder.string());
+        eng::World w;
+        auto* save = w.CreateGameObject("save")->AddComponent<LoadSaveManager>();
+        ASSERT_EQ(save->CurrentPlayerData().highScoreEndless, 5);
+        PlayerSaveData newer;
+        newer.highScoreEndless = 900;
+        save->SetCurrentPlayerData(newer);
+        b.block(folder);
+        eng::logcapture::Clear();
+
+        EXPECT_FALSE(save->SavePlayerData());
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(ReadFile(folder / "save_data.json"), old);
+        EXPECT_TRUE(eng::logcapture::Contains(
+            "No se puede guardar estado de jugador en: " + (folder / "save_data.json").string(),
+            eng::LogLevel::Warning));
+        EXPECT_FALSE(eng::logcapture::Contains("Se guarda estado de jugador"));
+        EXPECT_FALSE(fs::is_regular_file(folder / "save_data.json.tmp"))
+            << "no temporary file is left behind";
+    }
+}
+
+TEST_F(LoadSaveManagerTest, UnreadableFileIsKeptAsideBeforeItCouldBeOverwritten) {
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", ReadFile(svtest::FixturePath("save/cut_short.json"))},
+        {"wrong kind of value", ReadFile(svtest::FixturePath("save/wrong_kind.json"))},
+        {"not an object", "[1,2,3]"},
+        {"empty", ""},
+        {"number out of range", R"({"highScoreEndless":99999999999})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = data.path() / c.what;
+        fs::create_directories(folder);
+        WriteFile(folder / "save_data.json", c.content);
+        eng::Application::SetPersistentDataPath(folder.string());
+        eng::logcapture::Clear();
+        eng::World w;
+        auto* save = w.CreateGameObject("save")->AddComponent<LoadSaveManager>();
+
+        EXPECT_EQ(save->CurrentPlayerData(), PlayerSaveData{}) << "the record stays as it was";
+        const auto aside = FilesStartingWith(folder, "save_data.json.unreadable-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), c.content);
+        EXPECT_FALSE(fs::exists(folder / "save_data.json"));
+        EXPECT_TRUE(eng::logcapture::Contains((folder / "save_data.json").string(), eng::LogLevel::Warning));
+        EXPECT_TRUE(eng::logcapture::Contains(aside[0].string(), eng::LogLevel::Warning));
+
+        EXPECT_TRUE(save->SavePlayerData());
+        EXPECT_EQ(ReadFile(aside[0]), c.content) << "the next save leaves the kept copy alone";
+    }
+}
+
+TEST_F(LoadSaveManagerTest, PauseSavesResumeReloadsAndQuitSaves) {
+    LoadSaveManager* save = Start();
+    PlayerSaveData record;
+    record.highScoreEndless = 10;
+    save->SetCurrentPlayerData(record);
+
+    world.SendApplicationPause(true);
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())).highScoreEndless, 10);
+
+    // The file is the record as it was at the pause; a resume reads it back.
+    WriteFile(SavePath(), R"({"highScoreEndless":11})");
+    world.SendApplicationPause(false);
+    EXPECT_EQ(save->CurrentPlayerData().highScoreEndless, 11);
+
+    record.highScoreEndless = 12;
+    save->SetCurrentPlayerData(record);
+    world.SendApplicationQuit();
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())).highScoreEndless, 12);
+}
+
+TEST_F(LoadSaveManagerTest, ResumeAfterAFailedPauseKeepsTheNewerRecord) {
+    WriteFile(SavePath(), R"({"highScoreEndless":100})");
+    LoadSaveManager* save = Start();
+    PlayerSaveData newer = save->CurrentPlayerData();
+    newer.highScoreEndless = 250;
+    save->SetCurrentPlayerData(newer);
+    fs::create_directory(data.path() / "save_data.json.tmp");  // the pause's write fails
+
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+    EXPECT_EQ(save->CurrentPlayerData().highScoreEndless, 250);
+
+    fs::remove(data.path() / "save_data.json.tmp");
+    world.SendApplicationPause(true);
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())).highScoreEndless, 250);
+}
+
+TEST(LoadSaveManagerTerms, AcceptanceLivesInThePreferences) {
+    eng::Preferences::Instance().CloseFile();
+    eng::PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(LoadSaveManager::IsTermUsesCheck());
+    eng::PlayerPrefs::SetInt("TERM_USES_CHECK", 2);
+    EXPECT_FALSE(LoadSaveManager::IsTermUsesCheck()) << "only the value 1 is an acceptance";
+    LoadSaveManager::CheckTermUses();
+    EXPECT_TRUE(LoadSaveManager::IsTermUsesCheck());
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("TERM_USES_CHECK"), 1);
+    eng::PlayerPrefs::DeleteAll();
+}
+
+}  // namespace

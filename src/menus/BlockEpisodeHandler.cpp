@@ -15,10 +15,14 @@ int Byte(float v) {
 }
 }  // namespace
 
-std::string BlockEpisodeHandler::StarsLabel(int stars, int max, eng::Color limit) {
+std::string BlockEpisodeHandler::HexRGB(eng::Color color) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", Byte(limit.r), Byte(limit.g), Byte(limit.b));
-    return eng::Format("{0}{1}", stars, eng::Format("<color=#{0}>/{1}</color>", std::string(hex), max));
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", Byte(color.r), Byte(color.g), Byte(color.b));
+    return hex;
+}
+
+std::string BlockEpisodeHandler::StarsLabel(int stars, int max, eng::Color limit) {
+    return eng::Format("{0}{1}", stars, eng::Format("<color=#{0}>/{1}</color>", HexRGB(limit), max));
 }
 
 int BlockEpisodeHandler::Percent(int stars, int max) {

@@ -48,6 +48,8 @@ class BlockEpisodeHandler : public eng::Component {
 
     /// "7<color=#FF0000>/30</color>": the stars won, then "/maximum" in the limit colour.
     static std::string StarsLabel(int stars, int max, eng::Color limit);
+    /// "RRGGBB": a colour as six upper-case hexadecimal digits.
+    static std::string HexRGB(eng::Color color);
     /// The share of stars won in whole percent, halves to the even neighbour; 0 without a maximum.
     static int Percent(int stars, int max);
 

@@ -1,10 +1,14 @@
 #pragma once
-// Finds a constellation's thumbnail and artwork from the art records. At most one artwork is held
-// at a time: asking for another constellation lets go of the one held first, and asking twice for
-// the same constellation loads it once.
+// Finds a constellation's thumbnail and artwork from the art records. Without records of its own
+// the service makes one per constellation of the Normal-mode episodes when it is created, with the
+// thumbnail drawn from the richest level of the constellation (the one with the most stars). At
+// most one artwork is held at a time: asking for another constellation lets go of the one held,
+// and asking twice for the same constellation makes it once.
 #include <functional>
+#include <map>
 
 #include "core/Singleton.h"
+#include "data/StateLevel.h"
 #include "menus/PathArtConstelationSO.h"
 
 namespace sv {
@@ -12,9 +16,12 @@ namespace sv {
 class LoadArtConstelationManager : public Singleton<LoadArtConstelationManager> {
   public:
     PathArtConstelationSO pathArtConfig;
-    /// Makes the artwork of a record: by default the sprite at its artPath under the resources; a
-    /// scene with drawn art gives its own drawing.
-    std::function<eng::SpriteRef(const PathArtConstelationSO::PathRef&)> loadArt = LoadFromResources;
+    /// Draws a constellation's picture of `pixels` a side from its level: the thumbnails, and the
+    /// artwork of records without an art file. No drawing: no thumbnails and no drawn artwork.
+    std::function<eng::SpriteRef(const StateLevel& level, int pixels)> drawConstelation;
+    /// Sizes of the drawn pictures, texture pixels a side.
+    int thumbPixels = 128;
+    int artPixels = 512;
 
     /// The artwork of a constellation, or none when it has no record or no artwork.
     eng::SpriteRef LoadArtConstelation(TypeConstelation type);
@@ -25,12 +32,18 @@ class LoadArtConstelationManager : public Singleton<LoadArtConstelationManager> 
     /// How many artworks have been made (a repeated request makes none).
     int LoadCount() const { return loadCount; }
 
-    static eng::SpriteRef LoadFromResources(const PathArtConstelationSO::PathRef& path);
+  protected:
+    void OnAwake() override;
 
   private:
+    /// One record per constellation of the episodes, with its drawn thumbnail.
+    void MakeRecordsFromEpisodes();
+    eng::SpriteRef MakeArtwork(const PathArtConstelationSO::PathRef& path) const;
+
     eng::SpriteRef artLoad;
     TypeConstelation currentLoadType = TypeConstelation::NINGUNO;
     int loadCount = 0;
+    std::map<TypeConstelation, StateLevel> levelOfType;
 };
 
 }  // namespace sv

@@ -5,6 +5,7 @@
 #include "data/CollectionLeves.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "engine/core/Format.h"
 #include "engine/ui/UI.h"
 #include "menus/PanelConstelationCollection.h"
 #include "menus/PanelEndlessMode.h"
@@ -25,6 +26,10 @@ void MainMenu::Start() {
     if (eng::Button* b = btnSetting.get()) b->onClick.Add(this, &MainMenu::OnClickSetting);
     if (eng::Button* b = btnStarCollection.get()) b->onClick.Add(this, &MainMenu::OnClickStarCollection);
     if (eng::Button* b = btnEndless.get()) b->onClick.Add(this, &MainMenu::OnPlayEndless);
+    if (eng::Text* total = txtStarsTotal.get()) {
+        const LoadSaveManager* saves = LoadSaveManager::Instance();
+        total->text = eng::ToText(saves ? saves->CurrentPlayerData().GetAllPlayerStars() : 0);
+    }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(MusicType::MAIN_MENU);
     if (TermUsesPanel* terms = pnlTermUses.get(); terms && !LoadSaveManager::IsTermUsesCheck()) terms->Show();
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The main menu: play (the episode list), endless, settings and the constellation collection. When
-// the menu starts it starts the menu music, and asks for the terms of use while they have not been
-// accepted.
+// The main menu: play (the episode list), endless, settings and the constellation collection, with
+// the player's star total. When the menu starts it starts the menu music, and asks for the terms
+// of use while they have not been accepted.
 #include "engine/scene/Component.h"
 
 namespace eng {
 class Button;
-}
+class Text;
+}  // namespace eng
 
 namespace sv {
 
@@ -26,6 +27,8 @@ class MainMenu : public eng::Component {
     eng::Ref<eng::Button> btnSetting;
     eng::Ref<eng::Button> btnStarCollection;
     eng::Ref<eng::Button> btnEndless;
+    /// Every star the player has won.
+    eng::Ref<eng::Text> txtStarsTotal;
 
     void Start() override;
 

@@ -13,6 +13,10 @@
 namespace sv {
 namespace {
 
+uint32_t Byte(float v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
 /// Paints straight-alpha colour `c` with coverage `a` over a pixel.
 void Blend(uint32_t& pixel, eng::Color c, float a) {
     a = std::clamp(a * c.a, 0.0f, 1.0f);
@@ -23,8 +27,7 @@ void Blend(uint32_t& pixel, eng::Color c, float a) {
     const float db = static_cast<float>(pixel & 0xff) / 255.0f;
     const float oa = a + da * (1 - a);
     auto mix = [&](float src, float dst) { return oa > 0 ? (src * a + dst * da * (1 - a)) / oa : 0.0f; };
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    pixel = byte(oa) << 24 | byte(mix(c.r, dr)) << 16 | byte(mix(c.g, dg)) << 8 | byte(mix(c.b, db));
+    pixel = Byte(oa) << 24 | Byte(mix(c.r, dr)) << 16 | Byte(mix(c.g, dg)) << 8 | Byte(mix(c.b, db));
 }
 
 float SegmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
@@ -81,13 +84,7 @@ class Canvas {
 
 }  // namespace
 
-int ConstelationArt::StarCount(const StateLevel& level) {
-    return static_cast<int>(
-        std::count_if(level.blockData.begin(), level.blockData.end(),
-                      [](const BlockData& b) { return b.blockType == CellType::BlockStart; }));
-}
-
-eng::SpriteRef ConstelationArt::Thumbnail(const StateLevel& level, int pixels) {
+eng::SpriteRef ConstelationArt::Draw(const StateLevel& level, int pixels) {
     pixels = std::clamp(pixels, 16, 512);
     auto texture = std::make_shared<eng::Texture>(pixels, pixels);
     Canvas canvas(*texture);

@@ -1,7 +1,7 @@
 #pragma once
 // The constellation pictures drawn from a level's own stars and lines: a thumbnail for the menus'
-// entries. The star blocks of the level are the stars, their relationShip cells the lines; the
-// figure is fitted into the square, over a faint nebula.
+// entries and the collection's view. The star blocks of the level are the stars, their relationShip cells the
+// lines; the figure is fitted into the square, over a faint nebula.
 #include "data/StateLevel.h"
 #include "engine/render/Sprite.h"
 
@@ -9,10 +9,8 @@ namespace sv {
 
 class ConstelationArt {
   public:
-    /// A square thumbnail of `pixels` a side; a level without stars gives only the nebula.
-    static eng::SpriteRef Thumbnail(const StateLevel& level, int pixels = 128);
-    /// The number of star blocks of a level (the richest level of a constellation draws it best).
-    static int StarCount(const StateLevel& level);
+    /// A square picture of `pixels` a side; a level without stars gives only the nebula.
+    static eng::SpriteRef Draw(const StateLevel& level, int pixels);
 };
 
 }  // namespace sv

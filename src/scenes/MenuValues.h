@@ -23,7 +23,11 @@ inline constexpr eng::Color kTextDark = eng::Color::Hex(0x160C36);
 inline constexpr eng::Color kCard = eng::Color::Hex(0x17163F, 0.94f);
 inline constexpr eng::Color kCardLocked = eng::Color::Hex(0x110F2C, 0.85f);
 inline constexpr eng::Color kCardBorder = eng::Color::Hex(0x5B5FD6, 0.9f);
-inline constexpr eng::Color kBackdrop = eng::Color::Hex(0x040616, 0.82f);
+inline constexpr eng::Color kBackdrop = eng::Color::Hex(0x050718, 0.86f);  ///< behind dialogs
+inline constexpr eng::Color kPanelSkyTop = eng::Color::Hex(0x04061A);      ///< behind full-screen panels
+inline constexpr eng::Color kPanelSkyBottom = eng::Color::Hex(0x1A0C3C);
+/// A control that cannot be used is drawn darker, never see-through (its rim would show).
+inline constexpr eng::Color kDisabledTint{0.5f, 0.5f, 0.58f, 1};
 inline constexpr eng::Color kButtonSecondary = eng::Color::Hex(0x23246A);
 inline constexpr eng::Color kProgressBack = eng::Color::Hex(0x2C2A66);
 inline constexpr eng::Color kStarEmpty = eng::Color::Hex(0x4A4A86);
@@ -68,11 +72,13 @@ inline constexpr float kBorder = 4;       ///< neon rim of cards and buttons
 inline constexpr float kGlowMargin = 18;  ///< soft glow around the primary button
 
 // Main menu.
-inline constexpr float kLogoY = 1480;
+inline constexpr float kLogoY = 1420;
+inline constexpr float kTaglineY = 1300;
 inline constexpr eng::Vec2 kPlayButtonSize{640, 170};
 inline constexpr eng::Vec2 kMenuButtonSize{560, 130};
-inline constexpr float kPlayButtonY = 860;
-inline constexpr float kMenuButtonStep = 168;  ///< between the secondary buttons, downwards
+inline constexpr float kPlayButtonY = 900;
+inline constexpr float kFirstMenuButtonY = 710;  ///< centre of the first secondary button
+inline constexpr float kMenuButtonStep = 160;    ///< between the secondary buttons, downwards
 inline constexpr float kStarsTotalY = 1760;
 
 // Panels.
@@ -81,6 +87,8 @@ inline constexpr eng::Vec2 kBackButtonSize{200, 96};
 inline constexpr eng::Vec2 kBackButtonPos{40, 1692};  ///< bottom-left corner
 inline constexpr float kListTop = 1600, kListBottom = 60;
 inline constexpr float kListSide = 50;
+/// Entries, lock placeholders and the final block are all this size, so the scroll to the open
+/// episodes (a share of the list) lands on them.
 inline constexpr eng::Vec2 kEpisodeEntrySize{980, 250};
 inline constexpr float kEpisodeSpacing = 26;
 inline constexpr eng::Vec2 kLevelCell{280, 300};
@@ -90,7 +98,8 @@ inline constexpr eng::Vec2 kDialogSize{900, 760};
 inline constexpr eng::Vec2 kDialogButtonSize{360, 130};
 
 // Panels' scene settings.
-inline constexpr int kEpisodeScrollCountIgnore = 0;
+/// Up to this many open episodes fit in the list's view from its top: no scrolling.
+inline constexpr int kEpisodeScrollCountIgnore = 5;
 inline constexpr int kTestUnlockEpisode = 0;  ///< the save decides which episodes are open
 inline constexpr int kEpisodesShowOnly = 0;   ///< every episode of the level file
 inline constexpr int kCollectionShowOnly = 49;

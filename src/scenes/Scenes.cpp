@@ -1,11 +1,12 @@
 #include "scenes/Scenes.h"
 
 #include "engine/scene/World.h"
+#include "scenes/MainMenuScene.h"
 
 namespace sv {
 
 void RegisterScenes(eng::World& world) {
-    world.RegisterScene(kMainMenuScene, [](eng::World& w) { w.CreateGameObject("MainMenu"); });
+    world.RegisterScene(kMainMenuScene, MainMenuScene::Build);
     world.RegisterScene(kGameplayScene, [](eng::World& w) { w.CreateGameObject("Gameplay"); });
 }
 

@@ -41,7 +41,7 @@ void BlockEpisodeHandler::LoadBlock(const EpisodeNormalMode& episodeData, const 
 
     const TypeConstelation type = episodeData.typeConstelation;
     if (eng::Image* img = imgConstellationEpisode.get())
-        if (const LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
+        if (LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
             if (eng::SpriteRef thumb = art->GetThumbConstelation(type)) img->sprite = thumb;
     if (eng::Text* t = txtTitle.get()) t->text = Localization::GetConstelationName(type);
     if (eng::Text* t = txtSubtitle.get()) t->text = Localization::GetConstelationSubtitle(type);

@@ -43,7 +43,7 @@ void BlockNivelHandler::Build(const LevelNormalMode& dataLvl, const std::optiona
         if (number) number->SetEnabled(false);
         if (eng::Image* img = imgConstellation.get()) {
             img->SetEnabled(true);
-            if (const LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
+            if (LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
                 if (eng::SpriteRef thumb = art->GetThumbConstelation(dataLvl.stateLevel.typeConstelation))
                     img->sprite = thumb;
             img->color = isAvailable ? eng::Color::White() : img->color.WithAlpha(kDimmedAlpha);

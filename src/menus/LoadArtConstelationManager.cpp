@@ -32,7 +32,6 @@ void LoadArtConstelationManager::MakeRecordsFromEpisodes() {
         PathArtConstelationSO::PathRef record;
         record.type = type;
         record.name = eng::Format("[{0}]: drawn", TypeConstelationName(type));
-        if (drawConstelation) record.sprThumbRef = drawConstelation(level, thumbPixels);
         pathArtConfig.listPathRef.push_back(std::move(record));
     }
 }
@@ -59,9 +58,15 @@ eng::SpriteRef LoadArtConstelationManager::LoadArtConstelation(TypeConstelation 
     return artLoad;
 }
 
-eng::SpriteRef LoadArtConstelationManager::GetThumbConstelation(TypeConstelation type) const {
-    std::optional<PathArtConstelationSO::PathRef> path = pathArtConfig.GetArtPath(type);
-    return path ? path->sprThumbRef : nullptr;
+eng::SpriteRef LoadArtConstelationManager::GetThumbConstelation(TypeConstelation type) {
+    for (PathArtConstelationSO::PathRef& record : pathArtConfig.listPathRef) {
+        if (record.type != type) continue;
+        if (!record.sprThumbRef && drawConstelation)
+            if (auto level = levelOfType.find(type); level != levelOfType.end())
+                record.sprThumbRef = drawConstelation(level->second, thumbPixels);
+        return record.sprThumbRef;
+    }
+    return nullptr;
 }
 
 }  // namespace sv

@@ -1,7 +1,8 @@
 #pragma once
 // Finds a constellation's thumbnail and artwork from the art records. Without records of its own
-// the service makes one per constellation of the Normal-mode episodes when it is created, with the
-// thumbnail drawn from the richest level of the constellation (the one with the most stars). At
+// the service makes one per constellation of the Normal-mode episodes when it is created; their
+// thumbnails are drawn, when first asked for, from the richest level of the constellation (the one
+// with the most stars). At
 // most one artwork is held at a time: asking for another constellation lets go of the one held,
 // and asking twice for the same constellation makes it once.
 #include <functional>
@@ -26,7 +27,7 @@ class LoadArtConstelationManager : public Singleton<LoadArtConstelationManager> 
     /// The artwork of a constellation, or none when it has no record or no artwork.
     eng::SpriteRef LoadArtConstelation(TypeConstelation type);
     /// The thumbnail of a constellation, or none when it has no record.
-    eng::SpriteRef GetThumbConstelation(TypeConstelation type) const;
+    eng::SpriteRef GetThumbConstelation(TypeConstelation type);
 
     TypeConstelation CurrentLoadType() const { return currentLoadType; }
     /// How many artworks have been made (a repeated request makes none).
@@ -36,7 +37,7 @@ class LoadArtConstelationManager : public Singleton<LoadArtConstelationManager> 
     void OnAwake() override;
 
   private:
-    /// One record per constellation of the episodes, with its drawn thumbnail.
+    /// One record per constellation of the episodes, their thumbnails still to be drawn.
     void MakeRecordsFromEpisodes();
     eng::SpriteRef MakeArtwork(const PathArtConstelationSO::PathRef& path) const;
 

@@ -13,7 +13,7 @@ ItemConstelationCollection* ScrollViewConstelationCollection::Add(bool isLock, c
                                                         parent ? &parent->transform() : &transform());
     if (!item) return nullptr;
     if (eng::Image* image = item->ImgConstelation(); image && !isLock)
-        if (const LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
+        if (LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
             if (eng::SpriteRef thumb = art->GetThumbConstelation(level.typeConstelation))
                 image->sprite = thumb;
     item->gameObject()->SetName("block_[" + name + "]");

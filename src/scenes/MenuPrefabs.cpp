@@ -341,7 +341,7 @@ BlockNivelHandler* MenuPrefabs::BuildLevelEntry(eng::Transform* parent) {
 
     eng::GameObject* marker = W::Place("Next", root, Centered(140, 176, 266, 266));
     auto* halo = marker->AddComponent<eng::Image>();
-    halo->sprite = eng::SpriteFactory::RoundedRect(2.66f, 2.66f, 0.5f, 100);
+    halo->sprite = eng::SpriteFactory::RoundedRect(2.66f, 2.66f, 0.5f, menu::kBoxPixelsPerUnit);
     halo->color = menu::kMagenta.WithAlpha(0.8f);
     halo->raycastTarget = false;
     W::Pulse(marker, 1.05f, menu::kPulseSeconds);

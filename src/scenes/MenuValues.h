@@ -68,6 +68,8 @@ inline constexpr float kFontSmall = 36;
 
 // Shapes.
 inline constexpr float kCornerRadius = 36;
+/// Texture pixels per 100 reference pixels of a rounded box: the 540 x 960 window's own resolution.
+inline constexpr float kBoxPixelsPerUnit = 50;
 inline constexpr float kBorder = 4;       ///< neon rim of cards and buttons
 inline constexpr float kGlowMargin = 18;  ///< soft glow around the primary button
 

@@ -125,7 +125,8 @@ eng::Image* MenuWidgets::Box(const std::string& name, eng::GameObject* parent, e
                              float radius) {
     auto* image = Place(name, parent, r)->AddComponent<eng::Image>();
     if (radius > 0)
-        image->sprite = eng::SpriteFactory::RoundedRect(r.width / 100, r.height / 100, radius / 100, 100);
+        image->sprite = eng::SpriteFactory::RoundedRect(r.width / 100, r.height / 100, radius / 100,
+                                                        menu::kBoxPixelsPerUnit);
     image->color = color;
     return image;
 }

@@ -17,10 +17,10 @@ struct Options {
     int episode = 1;   ///< numberEpisode
     int level = 1;     ///< nivel
     bool autoplay = false;
-    int levels = 0;              ///< Endless: stop after this many completed levels (0: no limit)
-    double maxSimSeconds = 0;    ///< stop a run after this much game time (0: no limit)
-    std::string script;          ///< test driver file, "-" for stdin
-    std::string screenshot;      ///< PNG to write after `frames` frames
+    int levels = 0;            ///< Endless: stop after this many completed levels (0: no limit)
+    double maxSimSeconds = 0;  ///< stop a run after this much game time (0: no limit)
+    std::string script;        ///< test driver file, "-" for stdin
+    std::string screenshot;    ///< PNG to write after `frames` frames
     int frames = 30;
     bool validateLevels = false;
     bool help = false;

@@ -6,23 +6,26 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameDumps.h"
+#include "app/HudDump.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 
 namespace sv {
@@ -35,9 +38,11 @@ constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
     const RunStats& s = RunStats::Current();
-    nlohmann::ordered_json j = {{"result", result}, {"mode", s.mode},     {"score", s.score},
-                        {"stars", s.stars},  {"levels", s.levels}, {"turns", s.turns},
-                        {"balls", s.balls},  {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+    nlohmann::ordered_json j = {
+        {"result", result},   {"mode", s.mode},
+        {"score", s.score},   {"stars", s.stars},
+        {"levels", s.levels}, {"turns", s.turns},
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
@@ -56,8 +61,8 @@ bool SetUpServices(const Options& o, const char* programPath) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(o.seed.value_or(static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     return true;
 }
 
@@ -78,7 +83,7 @@ int RunProgram(int argc, char** argv) {
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
-                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
+                                        : ("levels: " + std::to_string(broken) + " broken records").c_str());
         return broken == 0 ? 0 : 1;
     }
 
@@ -123,6 +128,8 @@ int RunProgram(int argc, char** argv) {
         return false;
     });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
+    RegisterHudDump(driver, world);
+    RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
         nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
@@ -131,6 +138,9 @@ int RunProgram(int argc, char** argv) {
 
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
+    if (!o.mode.empty())
+        GameplayScene::SetStartSelection(
+            StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
     world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
 
     std::string result;
@@ -162,7 +172,8 @@ int RunProgram(int argc, char** argv) {
         }
         eng::Input::EndFrame();
         if (eng::Application::quitRequested()) result = "quit";
-        if (!RunStats::Current().result.empty()) result = RunStats::Current().result;
+        // A player in a window goes on to the next screen; runs without one end with the game.
+        if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
         if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
         if (scripted && driver.finished() && result.empty()) result = "quit";
     }

@@ -9,7 +9,9 @@
 namespace sv {
 namespace {
 // Three decimals keep dumps short and stable.
-double Round3(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+double Round3(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
 }  // namespace
 
 nlohmann::json DumpObject(const eng::GameObject& object) {

@@ -18,9 +18,17 @@ struct Spec {
 };
 
 const Spec kSpecs[] = {
-    {"press", 1, 1, false}, {"tap", 2, 2, true},   {"drag", 4, 5, true},  {"pointer", 3, 3, false},
-    {"key", 1, 1, false},   {"wait", 1, 1, true},  {"wait-until-ready", 0, 0, false},
-    {"pause", 0, 0, false}, {"resume", 0, 0, false}, {"quit", 0, 0, false}, {"dump", 1, 1, false},
+    {"press", 1, 1, false},
+    {"tap", 2, 2, true},
+    {"drag", 4, 5, true},
+    {"pointer", 3, 3, false},
+    {"key", 1, 1, false},
+    {"wait", 1, 1, true},
+    {"wait-until-ready", 0, 0, false},
+    {"pause", 0, 0, false},
+    {"resume", 0, 0, false},
+    {"quit", 0, 0, false},
+    {"dump", 1, 1, false},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -95,7 +103,9 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
     return true;
 }
 
-eng::Vec2 TestDriver::ToScreen(eng::Vec2 world) const { return worldToScreen_ ? worldToScreen_(world) : world; }
+eng::Vec2 TestDriver::ToScreen(eng::Vec2 world) const {
+    return worldToScreen_ ? worldToScreen_(world) : world;
+}
 
 void TestDriver::Dump(const std::string& what) const {
     auto it = dumps_.find(what);
@@ -129,7 +139,8 @@ void TestDriver::BeforeFrame(eng::World& world) {
         --dragFramesLeft_;
         float t = 1.0f - static_cast<float>(dragFramesLeft_) / static_cast<float>(dragFramesTotal_);
         eng::Vec2 p = eng::Vec2::Lerp(dragFrom_, dragTo_, t);
-        eng::Input::Pointer(dragFramesLeft_ == 0 ? eng::PointerPhase::Up : eng::PointerPhase::Move, ToScreen(p));
+        eng::Input::Pointer(dragFramesLeft_ == 0 ? eng::PointerPhase::Up : eng::PointerPhase::Move,
+                            ToScreen(p));
         if (dragFramesLeft_ > 0) return;
         return;  // the release needs its frame before the next command
     }

@@ -20,7 +20,7 @@ class World;
 namespace sv {
 
 class TestDriver {
-public:
+  public:
     /// Reads every command first; a malformed line is reported with its number.
     bool Load(std::istream& in, std::string& error);
 
@@ -40,7 +40,7 @@ public:
     /// Every command name the driver knows, for the usage of malformed lines.
     static const std::vector<std::string>& CommandNames();
 
-private:
+  private:
     struct Command {
         int line;
         std::string name;

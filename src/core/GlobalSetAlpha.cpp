@@ -14,9 +14,7 @@ void GlobalSetAlpha::Set(eng::Graphic* graphic, float value) {
 }
 
 void GlobalSetAlpha::Set(eng::Button* button, float value) {
-    if (!button) return;
-    eng::Graphic* image = button->targetGraphic.get();
-    Set(image ? image : button->GetComponent<eng::Image>(), value);
+    if (button) Set(button->targetGraphic.get(), value);
 }
 
 }  // namespace sv

@@ -5,6 +5,7 @@
 
 #include "core/Events.h"
 #include "core/LoadSceneManager.h"
+#include "core/RunStats.h"
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/RemoteSettingManager.h"
@@ -15,6 +16,11 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
+#include "launcher/BallLauncher.h"
+#include "gameplay/Block.h"
+#include "gameplay/Constelation.h"
+#include "gameplay/GameOverCollider.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -53,13 +59,22 @@ void GameManager::Start() {
         continueLimit = remote->Gameplay_continue_limit();
     }
     Events::OnNewLevel.Invoke();
+    if (gameOverTrigger)
+        gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
     isGameStarting = true;
+}
+
+void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
+    blockGameover = block;
+    isGameOver = true;
+    Events::OnGameOver.Invoke();
 }
 
 void GameManager::Update() {
     // Development keys, only in a --debug run.
     if (!eng::Application::isDebug()) return;
     if (eng::Input::GetKeyDown(eng::KeyCode::Space)) LoadAllConstelationData();
+    if (eng::Input::GetKeyDown(eng::KeyCode::A) && constelation) constelation->PushDownCells(1);
 }
 
 void GameManager::LoadAllConstelationData() {
@@ -159,6 +174,7 @@ void GameManager::LoadConstelation() {
 
     SortIntoRows();
     indexCurrentRow = 0;
+    if (uiManager) uiManager->UpdateText(currentLevel.typeConstelation, indexLevelRun);
 
     if (isFirstLevel) {
         OnStartLevelShowFadeUpdate.Invoke(0);
@@ -194,6 +210,7 @@ bool GameManager::ShowsConstelationIntro() const {
 }
 
 void GameManager::StartGame() {
+    if (constelation) constelation->StartNewTurn();
     isGameStarting = false;
     FadeHud(0, 1);
 }
@@ -210,41 +227,61 @@ void GameManager::ReturnToMainMenu() {
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }
 
-void GameManager::RemoveBlockLeft(Block* /*block*/) {
+void GameManager::RemoveBlockLeft(Block* block) {
     if (blockLeft <= 0) return;
     --blockLeft;
+    // Freed stars stay registered: they keep taking part in the constellation.
+    if (block && !block->IsStar() && constelation) constelation->RemoveBlockActive(block);
     if (blockLeft > 0) return;
     Events::OnCompleteLevel.Invoke();
     blockLeft = 0;
     isGameStarting = true;
+    // The balls are called home; the level's winding-up follows once they are back. Until that
+    // winding-up exists, a Normal level simply ends the run as complete.
+    if (bLauncher)
+        bLauncher->ResetLaunch(timetoballForceReturn, [] {
+            RunStats& stats = RunStats::Current();
+            ++stats.levels;
+            const GameSettingManager* settings = GameSettingManager::Instance();
+            if (!settings || settings->CurrentMode() == GameMode::Normal) stats.result = "complete";
+        });
+}
+
+void GameManager::MoveBlockStar(Block* block) {
+    if (block) StartCoroutine(MoveStarRutine(block->gameObject(), block->posCell));
 }
 
 eng::Routine GameManager::MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell) {
+    eng::Ref<Block> block = star ? star->GetComponent<Block>() : nullptr;
+    if (block) block->SetIsStarMoving(true);
     co_await eng::WaitForSeconds{timePreMoveStar};
     auto record = std::find_if(currentLevel.blockData.begin(), currentLevel.blockData.end(),
                                [&posCell](const BlockData& b) { return b.posCell == posCell; });
-    if (!star || record == currentLevel.blockData.end()) co_return;
-    const eng::Vec3 target{record->GetX(), record->GetY(), 0};
-    star->transform().SetParent(&transform(), true);
+    if (star && record != currentLevel.blockData.end()) {
+        const eng::Vec3 target{record->GetX(), record->GetY(), 0};
+        star->transform().SetParent(&transform(), true);
 
-    // Each frame the star closes the given fraction of what is left: an easing-out approach.
-    float elapsed = 0;
-    while (elapsed < timeMoveStar) {
-        elapsed += eng::Time::deltaTime();
-        if (!star) co_return;
-        eng::Transform& t = star->transform();
-        t.SetLocalPosition(
-            eng::Vec3::Lerp(t.localPosition(), target, eng::mathf::Clamp01(elapsed / timeMoveStar)));
-        co_await eng::NextFrame{};
+        // Each frame the star closes the given fraction of what is left: an easing-out approach.
+        float elapsed = 0;
+        while (elapsed < timeMoveStar && star) {
+            elapsed += eng::Time::deltaTime();
+            eng::Transform& t = star->transform();
+            t.SetLocalPosition(
+                eng::Vec3::Lerp(t.localPosition(), target, eng::mathf::Clamp01(elapsed / timeMoveStar)));
+            co_await eng::NextFrame{};
+        }
+        if (star) star->transform().SetLocalPosition(target);
     }
-    if (star) star->transform().SetLocalPosition(target);
+    if (!block) co_return;
+    block->SetIsStarMoving(false);
+    if (constelation) constelation->CheckDrawLine(block.get());
 }
 
 bool GameManager::CheckValidPlay() const {
     if (isGameOver || isGameStarting) return false;
-    // The board must not be pushing in rows and the launcher must be ready; without a launcher in
-    // the scene nobody can shoot.
-    return false;
+    if (constelation && constelation->InInitialRows()) return false;
+    // The launcher must be ready; without a launcher in the scene nobody can shoot.
+    return bLauncher && bLauncher->IsReadyToLaunch();
 }
 
 float GameManager::GetCurrentLevelPercentComplete() const {

@@ -86,6 +86,10 @@ class GameManager : public Singleton<GameManager> {
     void RemoveBlockLeft(Block* block);
     /// Flies a freed star to its place in the constellation, in this controller's frame.
     eng::Routine MoveStarRutine(eng::Ref<eng::GameObject> star, std::string posCell);
+    /// Starts the flight of a freed star block; its lines are drawn when it arrives.
+    void MoveBlockStar(Block* block);
+    /// A block reached the bottom line: the game is over.
+    void GameOverTrigger_OnTriggerBlock(Block* block);
 
     /// The player may aim and shoot: no game over, no level being set up or wound up, board not
     /// busy, launcher ready.

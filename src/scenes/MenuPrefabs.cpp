@@ -1,7 +1,5 @@
 #include "scenes/MenuPrefabs.h"
 
-#include <random>
-
 #include "core/CameraAspectRatioDynamic.h"
 #include "data/Localization.h"
 #include "engine/render/Renderers.h"
@@ -24,6 +22,8 @@
 #include "scenes/ConstelationArt.h"
 #include "scenes/MenuValues.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SceneValues.h"
+#include "scenes/SkyBackground.h"
 
 namespace sv {
 namespace {
@@ -82,64 +82,30 @@ eng::Camera* MenuPrefabs::BuildCamera() {
     eng::GameObject* go = eng::CreateGameObject("Main Camera");
     go->SetTag("MainCamera");
     auto* camera = go->AddComponent<eng::Camera>();
-    camera->backgroundColor = menu::kSkyTop;
+    camera->backgroundColor = scene::kSkyTop;
     auto* fit = go->AddComponent<CameraAspectRatioDynamic>();
     fit->camRef = camera;
     return camera;
 }
 
 eng::GameObject* MenuPrefabs::BuildSky() {
-    eng::GameObject* sky = eng::CreateGameObject("Sky");
-    auto* gradient =
-        eng::CreateGameObject("Gradient", &sky->transform())->AddComponent<eng::SpriteRenderer>();
-    gradient->sprite = eng::SpriteFactory::VerticalGradient(menu::kSkyBottom, menu::kSkyTop);
-    gradient->size = menu::kSkySize;
-    gradient->sortingOrder = menu::kOrderSky;
-
+    eng::GameObject* sky = SkyBackground::Create(nullptr, menu::kSkySize.x, menu::kSkySize.y)->gameObject();
     struct Nebula {
         eng::Vec2 position;
         float diameter;
         Color color;
     };
-    for (const Nebula& n :
-         {Nebula{{-1.8f, 2.6f}, 7.5f, menu::kNebulaViolet}, Nebula{{2.2f, -1.2f}, 6.0f, menu::kNebulaCyan},
-          Nebula{{-1.2f, -4.0f}, 6.5f, menu::kNebulaRose}}) {
+    for (const Nebula& n : {Nebula{{-1.8f, 2.6f}, 7.5f, menu::kNebulaViolet},
+                            Nebula{{2.2f, -1.2f}, 6.0f, menu::kNebulaCyan},
+                            Nebula{{-1.2f, -4.0f}, 6.5f, menu::kNebulaRose}}) {
         eng::GameObject* go = eng::CreateGameObject("Nebula", &sky->transform());
         go->transform().SetLocalPosition(n.position);
         auto* glow = go->AddComponent<eng::SpriteRenderer>();
         glow->sprite = eng::SpriteFactory::Glow(1);
         glow->size = {n.diameter, n.diameter};
         glow->color = n.color;
-        glow->sortingOrder = menu::kOrderSky + 1;
-    }
-
-    std::mt19937 random(menu::kSkySeed);
-    std::uniform_real_distribution<float> x(-menu::kSkySize.x / 2, menu::kSkySize.x / 2);
-    std::uniform_real_distribution<float> y(-menu::kSkySize.y / 2, menu::kSkySize.y / 2);
-    std::uniform_real_distribution<float> unit(0, 1);
-    const eng::SpriteRef dot = eng::SpriteFactory::Glow(1);
-    for (int i = 0; i < menu::kSkyStarCount; ++i) {
-        eng::GameObject* go = eng::CreateGameObject("Star", &sky->transform());
-        go->transform().SetLocalPosition({x(random), y(random)});
-        auto* star = go->AddComponent<eng::SpriteRenderer>();
-        const float size = menu::kSkyStarMinSize +
-                           (menu::kSkyStarMaxSize - menu::kSkyStarMinSize) * unit(random) * unit(random);
-        star->sprite = dot;
-        star->size = {size * 2.5f, size * 2.5f};
-        star->color = menu::kSkyStar.WithAlpha(0.55f + 0.45f * unit(random));
-        star->sortingOrder = menu::kOrderSky + 2;
-        const float seconds =
-            menu::kTwinkleMinSeconds + (menu::kTwinkleMaxSeconds - menu::kTwinkleMinSeconds) * unit(random);
-        eng::Ref<eng::SpriteRenderer> target = star;
-        const float bright = star->color.a;
-        eng::Tweens()
-            .Value(go, bright, bright * 0.25f, seconds)
-            .Ease(eng::Ease::InOutSine)
-            .Delay(seconds * unit(random))
-            .Loop(-1, true)
-            .OnUpdate([target](float a) {
-                if (eng::SpriteRenderer* s = target.get()) s->color = s->color.WithAlpha(a);
-            });
+        // Over the gradient, under the stars.
+        glow->sortingOrder = scene::kOrderSky;
     }
     return sky;
 }

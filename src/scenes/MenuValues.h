@@ -1,5 +1,5 @@
 #pragma once
-// Scene values of the main menu and its panels: the neon night-sky palette, the sky, the layout of
+// Scene values of the main menu and its panels: the neon palette, the sky's nebulae, the layout of
 // every panel on the 1080 x 1920 reference canvas (reference pixels, y up, from the bottom-left),
 // the fonts' sizes, the canvases' drawing order and the panels' scene settings.
 #include "engine/core/Math.h"
@@ -7,12 +7,9 @@
 namespace sv::menu {
 
 // Palette.
-inline constexpr eng::Color kSkyTop = eng::Color::Hex(0x060A24);
-inline constexpr eng::Color kSkyBottom = eng::Color::Hex(0x2A1158);
 inline constexpr eng::Color kNebulaViolet = eng::Color::Hex(0x8A3CFF, 0.22f);
 inline constexpr eng::Color kNebulaCyan = eng::Color::Hex(0x22C8FF, 0.14f);
 inline constexpr eng::Color kNebulaRose = eng::Color::Hex(0xFF3FB4, 0.12f);
-inline constexpr eng::Color kSkyStar = eng::Color::Hex(0xE6ECFF);
 inline constexpr eng::Color kCyan = eng::Color::Hex(0x3EE6FF);
 inline constexpr eng::Color kMagenta = eng::Color::Hex(0xFF4FD8);
 inline constexpr eng::Color kViolet = eng::Color::Hex(0x8C6BFF);
@@ -42,11 +39,6 @@ inline constexpr int kArtworkPixels = 512;
 
 // Sky (world units; the camera shows about 6.4 x 11.4 of it on a 9:16 screen).
 inline constexpr eng::Vec2 kSkySize{9.0f, 16.0f};
-inline constexpr int kSkyStarCount = 90;
-inline constexpr float kSkyStarMinSize = 0.03f, kSkyStarMaxSize = 0.11f;
-inline constexpr float kTwinkleMinSeconds = 1.2f, kTwinkleMaxSeconds = 3.2f;
-inline constexpr unsigned kSkySeed = 20240611u;  ///< the same sky every run
-inline constexpr int kOrderSky = -100;
 
 // Drawing order of the canvases.
 inline constexpr int kOrderMainMenu = 0;

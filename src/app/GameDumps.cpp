@@ -1,0 +1,87 @@
+#include "app/GameDumps.h"
+
+#include <cmath>
+
+#include "app/TestDriver.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "gameplay/Block.h"
+#include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
+#include "launcher/Ball.h"
+#include "launcher/BallLauncher.h"
+
+namespace sv {
+namespace {
+
+// Three decimals keep dumps short and stable.
+nlohmann::json Point(eng::Vec3 p) {
+    auto round3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
+    return {round3(p.x), round3(p.y)};
+}
+
+}  // namespace
+
+nlohmann::json DumpLauncher(const BallLauncher* launcher) {
+    if (!launcher) return {{"launcher", nullptr}};
+    nlohmann::json balls = nlohmann::json::array();
+    for (const eng::Ref<Ball>& ref : launcher->Balls()) {
+        Ball* ball = ref.get();
+        if (!ball) continue;
+        balls.push_back({{"name", ball->name()},
+                         {"pos", Point(ball->transform().position())},
+                         {"inFlight", ball->isthrow},
+                         {"shown", ball->IsSpriteShown()},
+                         {"damage", ball->Damage()}});
+    }
+    const GameManager* gm = GameManager::Instance();
+    return {{"launcher",
+             {{"pos", Point(launcher->transform().position())},
+              {"ready", launcher->IsReadyToLaunch()},
+              {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
+              {"ballsReady", launcher->BallsReady()},
+              {"timeScale", eng::Time::timeScale()},
+              {"balls", std::move(balls)}}}};
+}
+
+nlohmann::json DumpBoard(const Constelation* board) {
+    if (!board) return {{"board", nullptr}};
+    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json freed = nlohmann::json::array();
+    for (const auto& [row, blocks] : board->ListBlockActive()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const eng::Ref<Block>& ref : blocks) {
+            const Block* block = ref.get();
+            if (!block) continue;
+            if (block->IsDestroy()) {
+                if (block->IsStar()) freed.push_back(block->posCell);
+                continue;
+            }
+            list.push_back({{"cell", block->posCell},
+                            {"hp", block->HealthPoints()},
+                            {"star", block->IsStar()},
+                            {"pos", Point(block->transform().position())}});
+        }
+        rows.push_back({{"row", row}, {"blocks", std::move(list)}});
+    }
+    const GameManager* gm = GameManager::Instance();
+    return {{"board",
+             {{"pos", Point(board->transform().position())},
+              {"turn", board->NTurn()},
+              {"busy", board->InInitialRows()},
+              {"blocksLeft", gm ? gm->BlockLeft() : 0},
+              {"rows", std::move(rows)},
+              {"freedStars", std::move(freed)}}}};
+}
+
+void RegisterGameDumps(TestDriver& driver, const eng::World& world) {
+    driver.SetReadyProbe([] {
+        const GameManager* gm = GameManager::Instance();
+        return gm && gm->CheckValidPlay();
+    });
+    driver.RegisterDump("launcher",
+                        [&world] { return DumpLauncher(world.FindObjectOfType<BallLauncher>(true)); });
+    driver.RegisterDump("board", [&world] { return DumpBoard(world.FindObjectOfType<Constelation>(true)); });
+}
+
+}  // namespace sv

@@ -1,0 +1,63 @@
+#include "launcher/BallReturns.h"
+
+#include <algorithm>
+
+#include "core/Tags.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/GameObject.h"
+#include "launcher/Ball.h"
+#include "launcher/BallLauncher.h"
+
+namespace sv {
+
+void BallReturns::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    OnBallContact(collision);
+}
+
+void BallReturns::OnCollisionStay2D(const eng::Collision2D& collision) {
+    OnBallContact(collision);
+}
+
+void BallReturns::OnBallContact(const eng::Collision2D& collision) {
+    if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::BALL)) return;
+    OnHitBalls(collision.gameObject->GetComponent<Ball>());
+}
+
+void BallReturns::OnHitBalls(Ball* ball) {
+    if (!ball || !ball->isthrow) return;
+    ball->isthrow = false;
+    if (ball->IsSuperBall()) {
+        ball->ExplodeRocket(ball->transform().position(), true);
+        return;
+    }
+    if (launcher) launcher->ReturnBalls(ball);
+    if (auto* rb = ball->Rb2D()) rb->SetVelocity({});
+    ball->SetColliderEnabled(false);
+}
+
+void BallReturns::FixedUpdate() {
+    if (!launcher) return;
+    const std::vector<eng::Ref<Ball>> balls = launcher->Balls();
+    for (const eng::Ref<Ball>& ref : balls) {
+        Ball* ball = ref.get();
+        if (ball && ball->isthrow && ball->gameObject()->activeInHierarchy() &&
+            !playfield.Contains(ball->transform().position().xy()))
+            CatchOutside(ball);
+    }
+}
+
+void BallReturns::CatchOutside(Ball* ball) {
+    const eng::Vec3 at = ball->transform().position();
+    eng::LogWarning(eng::Format("ball out of the field: {0} at ({1}, {2}), caught at the floor", ball->name(),
+                                at.x, at.y));
+    // Put down on the floor below where it left, so that it can be the next launch point.
+    const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(ball->BallCollider());
+    const float radius = circle ? circle->radius() : 0;
+    const float x = std::clamp(at.x, playfield.x + radius, playfield.x + playfield.width - radius);
+    ball->transform().SetPosition({x, playfield.y + radius, 0});
+    OnHitBalls(ball);
+}
+
+}  // namespace sv

@@ -1,0 +1,107 @@
+#include "scenes/GameplayScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "audio/SoundManager.h"
+#include "core/CameraAspectRatioDynamic.h"
+#include "core/GameplaySceneController.h"
+#include "core/LoadSceneManager.h"
+#include "core/PoolManager.h"
+#include "data/GameSettingManager.h"
+#include "data/LevelFileLoader.h"
+#include "data/LoadSaveManager.h"
+#include "data/RemoteSettingManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameOverCollider.h"
+#include "launcher/BallLauncher.h"
+#include "scenes/BoardPrefabs.h"
+#include "scenes/HudPrefabs.h"
+#include "scenes/LauncherPrefabs.h"
+#include "scenes/SkyBackground.h"
+#include "ui/UIManager.h"
+#include "ui/txtDamage.h"
+
+namespace sv {
+namespace {
+
+std::optional<StartSelection>& PendingSelection() {
+    static std::optional<StartSelection> selection;
+    return selection;
+}
+
+/// Selects the command line's level in the game settings, before they wake.
+void ApplySelection(GameSettingManager* settings, const StartSelection& selection) {
+    settings->SwitchMode(selection.mode);
+    if (selection.mode != GameMode::Normal) return;
+    const std::vector<EpisodeNormalMode> episodes =
+        LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
+    auto episode = std::find_if(episodes.begin(), episodes.end(), [&](const EpisodeNormalMode& e) {
+        return e.numberEpisode == selection.episode;
+    });
+    if (episode == episodes.end()) {
+        eng::LogWarning(eng::Format("No hay episodio {0} en NormalModeEpisodes", selection.episode));
+        return;
+    }
+    auto level = std::find_if(episode->levelsData.begin(), episode->levelsData.end(),
+                              [&](const LevelNormalMode& l) { return l.nivel == selection.level; });
+    if (level == episode->levelsData.end()) {
+        eng::LogWarning(
+            eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
+        return;
+    }
+    settings->SetEpisode(*episode);
+    settings->SetLevel(*level);
+}
+
+void BuildServices(eng::World& w) {
+    // At the root, so they live on; a later scene's copies give way to them.
+    w.CreateGameObject("LoadSaveManager")->AddComponent<LoadSaveManager>();
+    w.CreateGameObject("LoadSceneManager")->AddComponent<LoadSceneManager>();
+    auto* settings = w.CreateGameObject("GameSettingManager")->AddComponent<GameSettingManager>();
+    w.CreateGameObject("RemoteSettingManager")->AddComponent<RemoteSettingManager>();
+    w.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    if (std::optional<StartSelection> selection = std::exchange(PendingSelection(), std::nullopt))
+        ApplySelection(settings, *selection);
+}
+
+}  // namespace
+
+void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) {
+    PendingSelection() = selection;
+}
+
+void GameplayScene::Build(eng::World& w) {
+    eng::GameObject* cameraObject = w.CreateGameObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    cameraObject->AddComponent<CameraAspectRatioDynamic>()->camRef = camera;
+    SkyBackground::Create(nullptr, 10, 16);
+    BuildServices(w);
+    w.CreateGameObject("GameplaySceneController")->AddComponent<GameplaySceneController>();
+
+    eng::GameObject* scene = w.CreateGameObject("Gameplay");
+    eng::Transform* root = &scene->transform();
+    PoolManager* pool = BoardPrefabs::BuildPool(root);
+    pool->textDamagePrefab = [](eng::Transform* parent) -> eng::Component* {
+        return HudPrefabs::BuildDamageText(parent);
+    };
+    eng::GameObject* startLine = BoardPrefabs::BuildStartLine(root);
+    Constelation* board = BoardPrefabs::BuildBoard(root, startLine);
+    GameOverCollider* bottomLine = BoardPrefabs::BuildBottomLine(root);
+    GameOverCollider* warningZone = BoardPrefabs::BuildWarningZone(root);
+    BoardPrefabs::BuildWalls(root);
+
+    auto* game = w.CreateGameObject("GameManager", scene)->AddComponent<GameManager>();
+    game->constelation = board;
+    game->gameOverTrigger = bottomLine;
+    game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->bLauncher = LauncherPrefabs::BuildLauncher(root);
+}
+
+}  // namespace sv

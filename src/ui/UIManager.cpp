@@ -1,0 +1,344 @@
+#include "ui/UIManager.h"
+
+#include "audio/SoundManager.h"
+#include "core/Events.h"
+#include "core/GameplaySceneController.h"
+#include "core/GlobalSetAlpha.h"
+#include "core/LoadSceneManager.h"
+#include "core/RunStats.h"
+#include "data/GameSettingManager.h"
+#include "data/LoadSaveManager.h"
+#include "data/Localization.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Application.h"
+#include "engine/services/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameOverCollider.h"
+#include "ui/AnimStartCompleteLevelHandler.h"
+#include "ui/ComboHitMessageHandler.h"
+#include "ui/FeedbackMessagePointHandler.h"
+#include "ui/GameoverPanel.h"
+
+namespace sv {
+namespace {
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+    if (eng::Text* t = label.get()) t->text = text;
+}
+
+std::string TextOf(const eng::Ref<eng::Text>& label) {
+    const eng::Text* t = label.get();
+    return t ? t->text : std::string();
+}
+
+void SetCanvas(const eng::Ref<eng::Canvas>& canvas, bool enabled) {
+    if (eng::Canvas* c = canvas.get()) c->SetEnabled(enabled);
+}
+
+void SetInteractable(const eng::Ref<eng::Button>& button, bool interactable) {
+    if (eng::Button* b = button.get()) b->interactable = interactable;
+}
+
+void PlayButtonSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+}
+
+void AddOverlay(const eng::Ref<GameoverPanel>& panel) {
+    if (SceneController* scene = SceneController::Instance(); scene && panel) scene->AddOverlay(panel.get());
+}
+
+void RemoveOverlay(const eng::Ref<GameoverPanel>& panel) {
+    if (SceneController* scene = SceneController::Instance(); scene && panel)
+        scene->RemoveOverlay(panel.get());
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+    if (const GameSettingManager* settings = GameSettingManager::Instance()) mode = settings->CurrentMode();
+}
+
+void UIManager::OnEnable() {
+    if (GameManager* game = GameManager::Instance())
+        game->OnStartLevelShowFadeUpdate.Add(this, &UIManager::HideHud);
+    Events::OnGameOver.Add(this, &UIManager::ShowGameOverCanvas);
+    Events::TurnEnd.Add(this, &UIManager::UpdateScoreEndTurn);
+    if (GameOverCollider* zone = warningCollider.get()) {
+        zone->OnTriggerBlock.Add(this, &UIManager::WarningCollider_OnTriggerBlock);
+        zone->OnBlockLeave.Add(this, &UIManager::WarningCollider_OnBlockLeave);
+    }
+}
+
+void UIManager::OnDisable() {
+    if (GameManager* game = GameManager::Instance())
+        game->OnStartLevelShowFadeUpdate.Remove(this, &UIManager::HideHud);
+    Events::OnGameOver.Remove(this, &UIManager::ShowGameOverCanvas);
+    Events::TurnEnd.Remove(this, &UIManager::UpdateScoreEndTurn);
+    if (GameOverCollider* zone = warningCollider.get()) {
+        zone->OnTriggerBlock.Remove(this, &UIManager::WarningCollider_OnTriggerBlock);
+        zone->OnBlockLeave.Remove(this, &UIManager::WarningCollider_OnBlockLeave);
+    }
+}
+
+void UIManager::Start() {
+    if (eng::Button* b = btnOption.get()) b->onClick.Add(this, &UIManager::OnClickOption);
+    if (eng::Button* b = btnHomeGameover.get()) b->onClick.Add(this, [this] { OnHome(); });
+    if (eng::Button* b = btnRetry.get()) b->onClick.Add(this, [this] { OnRetry(); });
+    if (eng::Button* b = btnViewVideo.get()) b->onClick.Add(this, &UIManager::OnViewVideo);
+
+    if (const LoadSaveManager* saves = LoadSaveManager::Instance())
+        highScore = saves->CurrentPlayerData().highScoreEndless;
+    SetText(txtHighScoreValue, eng::ToText(highScore));
+    SetText(txtScoreValue, "0");
+    SetText(txtScoreNormalValue, "0");
+    SetText(txtStageCount, "1");
+
+    SetCanvas(hudEndlesCanvas, mode == GameMode::Endless);
+    SetCanvas(hudNormalCanvas, mode == GameMode::Normal);
+
+    if (AnimStartCompleteLevelHandler* anim = animStartCompleteHandler.get()) {
+        anim->OnStartLevelAnimEnd.Add(this, &UIManager::OnEndStartAnimationEvent);
+        anim->OnCompleteLevelAnimEnd.Add(this, &UIManager::OnEndCompleteAnimationEvent);
+    }
+}
+
+void UIManager::UpdateText(TypeConstelation typeConstelation, int indexStage) {
+    if (mode == GameMode::Endless) {
+        SetText(txtNameConstelation, Localization::GetConstelationName(typeConstelation));
+        SetText(txtSubtitleConstelation, Localization::GetConstelationSubtitle(typeConstelation));
+        SetText(txtStageCount, eng::ToText(indexStage));
+        return;
+    }
+    SetText(txtNameConstelationNormal, Localization::GetConstelationName(typeConstelation));
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (settings && settings->InLastLevel())
+        SetText(txtSubtitleConstelationNormal, Localization::GetConstelationSubtitle(typeConstelation));
+    else
+        SetText(txtSubtitleConstelationNormal,
+                eng::Format("{0} {1}", Localization::GetText(LOC_STAGE_COUNT), indexStage));
+}
+
+void UIManager::UpdateScoreByBlock(int /*pointScore*/) {
+    ++comboCount;
+    scoreCurrent += comboCount;
+    if (comboCount >= 2)
+        if (ComboHitMessageHandler* combo = comboHitHandler.get()) combo->Show(comboCount, scoreCurrent);
+}
+
+void UIManager::UpdateScoreEndTurn() {
+    if (comboCount == 0) return;
+    if (ComboHitMessageHandler* combo = comboHitHandler.get()) combo->Hide();
+
+    const GameManager* game = GameManager::Instance();
+    eng::Log(eng::Format("Combo Max x{0} [ptos: {1}][{2}% Level][Blocks: {3}]", comboCount, scoreCurrent,
+                         game ? game->GetComboPercent(static_cast<float>(comboCount)) * 100 : 0.0f,
+                         game ? game->GetTotalBlockCurrentLevel() : 0));
+
+    if (std::optional<FeedMsgData> entry = feedbackMessageConfig.GetFeedbackData(comboCount))
+        if (FeedbackMessagePointHandler* feedback = feedbackMsgHandler.get())
+            feedback->Show(Localization::GetText(entry->idLocMessage), scoreCurrent);
+
+    scoreTotal += scoreCurrent;
+    scoreCurrent = 0;
+    comboCount = 0;
+    RunStats::Current().score = scoreTotal;
+
+    if (mode == GameMode::Endless) {
+        if (eng::Animator* a = animScore.get()) a->SetTrigger(ANIM_TG_INCREMENT);
+        SetText(txtScoreValue, eng::ToText(scoreTotal));
+        if (scoreTotal >= highScore) {
+            highScore = scoreTotal;
+            SetText(txtHighScoreValue, eng::ToText(highScore));
+            if (eng::Animator* a = animBest.get()) a->SetTrigger(ANIM_TG_INCREMENT);
+            // Kept in the in-memory record; the save manager writes it at its next save.
+            if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
+                PlayerSaveData record = saves->CurrentPlayerData();
+                record.highScoreEndless = highScore;
+                saves->SetCurrentPlayerData(std::move(record));
+            }
+        }
+    } else {
+        UpdateStarBarProgress();
+    }
+}
+
+void UIManager::UpdateStarBarProgress() {
+    SetText(txtScoreNormalValue, eng::ToText(scoreTotal));
+}
+
+void UIManager::HideHud(float alpha) {
+    for (const eng::Ref<eng::Graphic>& graphic : graphicHideTransicion)
+        GlobalSetAlpha::Set(graphic.get(), alpha);
+}
+
+void UIManager::ShowStartLevelAnim() {
+    AnimStartCompleteLevelHandler* anim = animStartCompleteHandler.get();
+    if (!anim) {
+        // Without the sequence its end never comes: the board would stay busy for ever.
+        eng::LogWarning("UIManager: no start sequence; the level starts at once");
+        OnEndStartAnimationEvent();
+        return;
+    }
+    anim->gameObject()->SetActive(true);
+    anim->RunStartAnim();
+}
+
+void UIManager::ShowCompleteLevelAnim() {
+    AnimStartCompleteLevelHandler* anim = animStartCompleteHandler.get();
+    if (!anim) {
+        eng::LogWarning("UIManager: no complete sequence; the level ends at once");
+        OnEndCompleteAnimationEvent();
+        return;
+    }
+    anim->RunCompleteAnim();
+}
+
+void UIManager::OnEndStartAnimationEvent() {
+    OnEndStartAnim.Invoke();
+}
+
+void UIManager::OnEndCompleteAnimationEvent() {
+    OnEndCompleteAnim.Invoke();
+}
+
+void UIManager::SetWarning(bool active) {
+    if (eng::Animator* a = animWarnTurn.get()) a->SetBool(ANIM_BOOL_IS_ACTIVE, active);
+}
+
+void UIManager::WarningCollider_OnTriggerBlock(Block* /*block*/) {
+    SetWarning(true);
+}
+
+void UIManager::WarningCollider_OnBlockLeave(Block* /*block*/) {
+    const GameOverCollider* zone = warningCollider.get();
+    if (!zone || zone->BlockEnters() <= 0) SetWarning(false);
+}
+
+void UIManager::ShowGameOverCanvas() {
+    AddOverlay(gameoverPanel);
+    SetWarning(false);
+    SetCanvas(gameoverCanvas, true);
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->ContinueLimit() <= 0)
+        ViewRetryPopup();
+    else
+        ViewContinuePopup();
+}
+
+void UIManager::ViewContinuePopup() {
+    SetCanvas(pnlContinuePopup, true);
+    SetCanvas(pnlFailedPopup, false);
+    // A new offer: the button pressed for the last one may be pressed again.
+    continueOffered = true;
+    SetInteractable(btnViewVideo, true);
+    StopCoroutine(rutineCountDown);
+    rutineCountDown = StartCoroutine(ContinueCountDownRutine());
+}
+
+eng::Routine UIManager::ContinueCountDownRutine() {
+    int currentCount = countDownContinueValue;
+    while (true) {
+        if (currentCount <= 0) {
+            ViewRetryPopup();
+            co_return;
+        }
+        SetText(txtCountDown, eng::ToText(currentCount));
+        --currentCount;
+        co_await oneSecond;
+    }
+}
+
+void UIManager::OnViewVideo() {
+    // A second tap (the same frame, or before the screen has gone) finds the offer taken.
+    if (!continueOffered) return;
+    continueOffered = false;
+    StopCoroutine(rutineCountDown);
+    SetInteractable(btnViewVideo, false);
+    ReanudeGameplay();
+}
+
+void UIManager::ReanudeGameplay() {
+    SetCanvas(gameoverCanvas, false);
+    RemoveOverlay(gameoverPanel);
+    Events::OnContinue.Invoke();
+}
+
+void UIManager::ViewRetryPopup() {
+    continueOffered = false;
+    if (mode == GameMode::Endless) {
+        SetText(gameoverHighscoreValueText, TextOf(txtHighScoreValue));
+        SetText(gameoverScoreValueText, TextOf(txtScoreValue));
+    } else {
+        int best = scoreTotal;
+        if (const GameSettingManager* settings = GameSettingManager::Instance())
+            if (const std::optional<LevelSaveData>& saved = settings->CurrentSaveLevel();
+                saved && saved->score > best)
+                best = saved->score;
+        SetText(gameoverHighscoreValueText, eng::ToText(best));
+        SetText(gameoverScoreValueText, TextOf(txtScoreNormalValue));
+    }
+    SetCanvas(pnlContinuePopup, false);
+    SetCanvas(pnlFailedPopup, true);
+    // A headless run (tests, the bot) ends here; a player in a window chooses retry or home.
+    if (eng::Application::isHeadless()) RunStats::Current().result = "gameover";
+}
+
+void UIManager::OnRetry(bool /*isNextMode*/) {
+    RemoveOverlay(gameoverPanel);
+    LoadSceneManager* scenes = LoadSceneManager::Instance();
+    if (!scenes) return;
+    SetInteractable(btnRetry, false);
+    scenes->LoadScene(LoadSceneManager::Scenes::Gameplay);
+    PlayButtonSound();
+}
+
+void UIManager::OnHome(bool skipLevelMenu) {
+    RemoveOverlay(gameoverPanel);
+    LoadSceneManager* scenes = LoadSceneManager::Instance();
+    if (!scenes) return;
+    SetInteractable(btnHomeGameover, false);
+    // The main menu reopens on the episode list (and the level list unless skipped) in Normal mode.
+    if (GameSettingManager* settings = GameSettingManager::Instance(); settings && mode == GameMode::Normal) {
+        settings->SetLoadEpisodeMenu(true);
+        if (!skipLevelMenu) settings->SetLoadLevelsMenu(true);
+    }
+    scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
+    PlayButtonSound();
+}
+
+void UIManager::OnNextLevel() {
+    GameSettingManager* settings = GameSettingManager::Instance();
+    if (settings && settings->GoNextLevel())
+        OnRetry(true);
+    else
+        StartCoroutine(EndGame());
+}
+
+eng::Routine UIManager::EndGame() {
+    if (AnimStartCompleteLevelHandler* anim = animLastLevelHandler.get()) {
+        anim->gameObject()->SetActive(true);
+        anim->RunCompleteAnim();
+    }
+    co_await eng::WaitForSeconds{endGameTime};
+    OnHome(true);
+}
+
+void UIManager::OnClickOption() {
+    PlayButtonSound();
+    if (auto* scene = dynamic_cast<GameplaySceneController*>(SceneController::Instance()))
+        scene->openSetting.Invoke();
+}
+
+void UIManager::ResetHighScore() {
+    highScore = 0;
+    SetText(txtHighScoreValue, "0");
+    eng::Preferences::Instance().DeleteAll();
+}
+
+}  // namespace sv

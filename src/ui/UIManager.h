@@ -1,0 +1,144 @@
+#pragma once
+// The heads-up display of the gameplay scene and the switchboard of a level's end: level texts,
+// the turn's combo score and the level total, the Endless best score, the danger warning, the start
+// and complete sequences, the game over screen with its continue countdown and failed popup, and
+// the way out (retry, home, next level, options). The level controller holds it in `uiManager`.
+#include <string>
+#include <vector>
+
+#include "data/GameMode.h"
+#include "data/TypeConstelation.h"
+#include "engine/core/CallbackList.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+#include "ui/FeedbackMessageConfigSO.h"
+
+namespace eng {
+class Animator;
+class Button;
+class Canvas;
+class Graphic;
+class Text;
+}  // namespace eng
+
+namespace sv {
+
+class AnimStartCompleteLevelHandler;
+class Block;
+class ComboHitMessageHandler;
+class FeedbackMessagePointHandler;
+class GameOverCollider;
+class GameoverPanel;
+
+class UIManager : public eng::Component {
+  public:
+    static constexpr const char* ANIM_TG_INCREMENT = "Increment";
+    static constexpr const char* ANIM_BOOL_IS_ACTIVE = "isActive";
+    static constexpr const char* LOC_STAGE_COUNT = "gp_stageCount_title";
+
+    // Scene settings.
+    /// The Endless HUD and the Normal HUD; exactly one is enabled, by mode.
+    eng::Ref<eng::Canvas> hudEndlesCanvas, hudNormalCanvas;
+    eng::Ref<ComboHitMessageHandler> comboHitHandler;
+    /// Start and complete sequence of every level.
+    eng::Ref<AnimStartCompleteLevelHandler> animStartCompleteHandler;
+    /// Complete sequence played once the last level of an episode is done.
+    eng::Ref<AnimStartCompleteLevelHandler> animLastLevelHandler;
+    /// End-of-turn praise messages by combo count.
+    FeedbackMessageConfigSO feedbackMessageConfig;
+    eng::Ref<FeedbackMessagePointHandler> feedbackMsgHandler;
+    /// HUD graphics faded with the level transition.
+    std::vector<eng::Ref<eng::Graphic>> graphicHideTransicion;
+    /// Seconds of the continue countdown.
+    int countDownContinueValue = 5;
+    eng::Ref<eng::Button> btnOption;
+    eng::Ref<eng::Button> btnHomeGameover, btnRetry;
+    /// Accepts the continue offer.
+    eng::Ref<eng::Button> btnViewVideo;
+    /// The whole game over screen, and its two popups.
+    eng::Ref<eng::Canvas> gameoverCanvas;
+    eng::Ref<GameoverPanel> gameoverPanel;
+    eng::Ref<eng::Canvas> pnlFailedPopup, pnlContinuePopup;
+    eng::Ref<eng::Text> txtCountDown;
+    // Endless HUD.
+    eng::Ref<eng::Text> txtNameConstelation, txtSubtitleConstelation, txtStageCount, txtScoreValue,
+        txtHighScoreValue;
+    // Normal HUD.
+    eng::Ref<eng::Text> txtNameConstelationNormal, txtSubtitleConstelationNormal, txtScoreNormalValue;
+    // Failed popup.
+    eng::Ref<eng::Text> gameoverScoreValueText, gameoverHighscoreValueText;
+    /// Pulses of the Endless score and best counters (trigger "Increment").
+    eng::Ref<eng::Animator> animScore, animBest;
+    /// Danger warning (bool "isActive").
+    eng::Ref<eng::Animator> animWarnTurn;
+    /// The warning zone: a second bottom-line detector.
+    eng::Ref<GameOverCollider> warningCollider;
+    /// Seconds between the last level's complete sequence and the return to the menu.
+    float endGameTime = 2;
+
+    /// Raised when the start sequence ends (the board waits for it) and when the complete one ends.
+    eng::CallbackList<> OnEndStartAnim;
+    eng::CallbackList<> OnEndCompleteAnim;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    /// Name, subtitle and stage of the level being loaded.
+    void UpdateText(TypeConstelation typeConstelation, int indexStage);
+    /// A block was destroyed: the k-th of a turn is worth k points. The argument is not used.
+    void UpdateScoreByBlock(int pointScore);
+    /// Folds the turn into the level total; runs twice at each turn end, the second run (and a turn
+    /// without a destroyed block) changes nothing.
+    void UpdateScoreEndTurn();
+    /// Every faded HUD graphic takes this alpha.
+    void HideHud(float alpha);
+    void ShowStartLevelAnim();
+    void ShowCompleteLevelAnim();
+    void ShowGameOverCanvas();
+    /// The player accepts the continue: acts once per offer.
+    void OnViewVideo();
+    void OnRetry() { OnRetry(false); }
+    void OnRetry(bool isNextMode);
+    void OnHome() { OnHome(false); }
+    void OnHome(bool skipLevelMenu);
+    void OnNextLevel();
+    void OnClickOption();
+    /// Clears the best score and every key of the preference store.
+    void ResetHighScore();
+
+    int HighScore() const { return highScore; }
+    int HighScore1() const { return highScore; }
+    int ScoreTotal() const { return scoreTotal; }
+    int ComboCount() const { return comboCount; }
+    int ScoreCurrent() const { return scoreCurrent; }
+    GameMode Mode() const { return mode; }
+    /// The continue offer is showing and has not been taken.
+    bool IsContinueOffered() const { return continueOffered; }
+
+  private:
+    void ViewContinuePopup();
+    void ViewRetryPopup();
+    void ReanudeGameplay();
+    void UpdateStarBarProgress();
+    eng::Routine ContinueCountDownRutine();
+    eng::Routine EndGame();
+    void OnEndStartAnimationEvent();
+    void OnEndCompleteAnimationEvent();
+    void WarningCollider_OnTriggerBlock(Block* block);
+    void WarningCollider_OnBlockLeave(Block* block);
+    void SetWarning(bool active);
+
+    int comboCount = 0;
+    int scoreCurrent = 0;
+    int scoreTotal = 0;
+    int highScore = 0;
+    GameMode mode = GameMode::Normal;
+    eng::RoutineHandle rutineCountDown;
+    eng::WaitForSeconds oneSecond{1};
+    bool continueOffered = false;
+};
+
+}  // namespace sv

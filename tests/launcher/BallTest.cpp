@@ -1,0 +1,81 @@
+// A ball's flight and the guards that make every volley end: the speed rule, the turn of a flat
+// flight, the catch of a ball that left the field, and the buff that lasts one volley.
+#include <cmath>
+
+#include "LauncherFixture.h"
+
+namespace launcher_test {
+namespace {
+
+using eng::Vec2;
+
+/// Puts the first ball in flight at a point with a velocity, as if it had been launched.
+sv::Ball* Fly(sv::BallLauncher* launcher, Vec2 at, Vec2 velocity) {
+    launcher->EndDrag();
+    sv::Ball* ball = launcher->Balls().front().get();
+    ball->transform().SetPosition(at);
+    ball->Rb2D()->SetVelocity(velocity);
+    return ball;
+}
+
+TEST_F(LauncherTest, SpeedRuleKeepsTheSpeedAndLeavesABallAtRestAlone) {
+    GatherFirst();
+    sv::Ball* ball = BallAt(1);
+    Frames(3);
+    EXPECT_EQ(ball->Rb2D()->velocity(), Vec2{});
+    ball = Fly(launcher, {0, 0}, {0.3f, 0.4f});
+    Frames(1);
+    EXPECT_NEAR(ball->Rb2D()->velocity().Length(), ball->moveSpeed, 1e-3f);
+    EXPECT_NEAR(ball->Rb2D()->velocity().x / ball->Rb2D()->velocity().y, 0.75f, 1e-3f);
+}
+
+// A flight that has become (almost) exactly horizontal would bounce between the side walls for ever.
+TEST_F(LauncherTest, FlatFlightIsTurnedSlightlyDown) {
+    GatherFirst();
+    for (Vec2 velocity : {Vec2{10, 0}, Vec2{-10, 0.05f}}) {
+        SCOPED_TRACE(velocity.x);
+        sv::Ball* ball = Fly(launcher, {0, 0}, velocity);
+        Frames(1);
+        const Vec2 v = ball->Rb2D()->velocity();
+        EXPECT_NEAR(std::atan2(-v.y, std::fabs(v.x)) * eng::kRad2Deg, sv::launcher::kFlatFlightTurn, 0.05f);
+        EXPECT_EQ(v.x > 0, velocity.x > 0);
+        launcher->ForceReset();
+        ASSERT_TRUE(FramesUntil([this] { return launcher->IsReadyToLaunch(); }));
+    }
+}
+
+// A ball found outside the field (through a wall, a glitch) is caught at the floor under where it
+// left, counted back, and the volley ends.
+TEST_F(LauncherTest, BallOutsideTheFieldIsCaughtAtTheFloor) {
+    GatherFirst();
+    turnEndCount = 0;
+    sv::Ball* ball = Fly(launcher, {3.4f, 1.0f}, {10, 0.1f});
+    Frames(1);
+    EXPECT_FALSE(ball->isthrow);
+    EXPECT_NEAR(ball->transform().position().x, sv::board::kWallX - sv::launcher::kBallRadius, 1e-4f);
+    EXPECT_NEAR(ball->transform().position().y, sv::launcher::kFloorY + sv::launcher::kBallRadius, 1e-4f);
+    EXPECT_TRUE(eng::logcapture::Contains("ball out of the field: Ball_0", eng::LogLevel::Warning));
+    for (size_t i = 1; i < 4; ++i) launcher->ReturnBalls(BallAt(i));
+    EXPECT_EQ(turnEndCount, 1);
+    ASSERT_TRUE(FramesUntil([this] { return launcher->IsReadyToLaunch(); }));
+    EXPECT_NEAR(launcher->transform().position().x, sv::board::kWallX - sv::launcher::kBallRadius, 1e-4f);
+}
+
+TEST_F(LauncherTest, BuffDoublesTheDamageUntilTheNextGathering) {
+    GatherFirst();
+    sv::Ball* ball = Fly(launcher, {0, 0}, {0, 10});
+    ball->BuffBall();
+    ball->BuffBall();
+    EXPECT_EQ(ball->Damage(), 2);
+    EXPECT_TRUE(ball->IsBuff());
+    launcher->ForceReset();
+    EXPECT_EQ(ball->Damage(), 1);
+    EXPECT_FALSE(ball->IsBuff());
+
+    ball->PowerUp(true, 2);
+    ball->BuffBall();  // a super ball is never buffed
+    EXPECT_EQ(ball->Damage(), 1);
+}
+
+}  // namespace
+}  // namespace launcher_test

@@ -1,0 +1,173 @@
+// The game over screen: the continue offer with its countdown, the failed popup, the continue taken
+// once per offer, and the ways out.
+#include <string>
+#include <vector>
+
+#include "HudFixture.h"
+#include "data/LevelSaveData.h"
+#include "engine/input/Input.h"
+#include "ui/AnimStartCompleteLevelHandler.h"
+#include "ui/GameoverPanel.h"
+
+namespace {
+
+using hudtest::HudFixture;
+
+class GameOverScreenTest : public HudFixture {
+  protected:
+    bool OverlayOpen() const {
+        for (sv::IOverlayCanvas* o : controller->Overlays())
+            if (o == static_cast<sv::IOverlayCanvas*>(ui->gameoverPanel.get())) return true;
+        return false;
+    }
+};
+
+TEST_F(GameOverScreenTest, TheCountdownShowsFiveToOneThenTheFailedPopup) {
+    Build(sv::GameMode::Normal, 1);
+    sv::Events::OnGameOver.Invoke();
+    EXPECT_TRUE(Shown(ui->gameoverCanvas));
+    EXPECT_TRUE(OverlayOpen());
+
+    std::vector<std::string> shown;
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_TRUE(Shown(ui->pnlContinuePopup)) << "second " << second;
+        EXPECT_FALSE(Shown(ui->pnlFailedPopup)) << "second " << second;
+        shown.push_back(ui->txtCountDown->text);
+        Run(second < 4 ? 1.0f : 0.95f);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_TRUE(Shown(ui->pnlContinuePopup));  // 4.95 s after the offer
+    Run(0.1f);
+    EXPECT_FALSE(Shown(ui->pnlContinuePopup));
+    EXPECT_TRUE(Shown(ui->pnlFailedPopup));
+    // The offer is over: the continue button does nothing any more.
+    ui->OnViewVideo();
+    EXPECT_EQ(continues->count, 0);
+}
+
+TEST_F(GameOverScreenTest, WithoutContinuesLeftTheFailedPopupShowsAtOnce) {
+    Build(sv::GameMode::Normal, 0);
+    sv::Events::OnGameOver.Invoke();
+    EXPECT_TRUE(Shown(ui->gameoverCanvas));
+    EXPECT_TRUE(Shown(ui->pnlFailedPopup));
+    EXPECT_FALSE(Shown(ui->pnlContinuePopup));
+    EXPECT_FALSE(ui->IsContinueOffered());
+}
+
+TEST_F(GameOverScreenTest, ADoubleTapOnContinueContinuesOnce) {
+    Build(sv::GameMode::Normal, 1);
+    sv::Events::OnGameOver.Invoke();
+    Frame();
+    eng::Button* button = ui->btnViewVideo.get();
+    EXPECT_TRUE(button->Press());
+    EXPECT_FALSE(button->Press());  // the same frame: already taken
+    ui->OnViewVideo();              // and straight from code
+    EXPECT_EQ(continues->count, 1);
+    EXPECT_FALSE(Shown(ui->gameoverCanvas));
+    EXPECT_FALSE(OverlayOpen());
+    Run(6);
+    EXPECT_FALSE(Shown(ui->gameoverCanvas));  // the countdown was stopped
+    EXPECT_FALSE(button->interactable);
+
+    // Only a new offer makes the button pressable again, and it continues once more.
+    sv::Events::OnGameOver.Invoke();
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(ui->txtCountDown->text, "5");
+    Frame();
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(continues->count, 2);
+}
+
+TEST_F(GameOverScreenTest, TwoQuickTapsOnTheContinueButtonContinueOnce) {
+    Build(sv::GameMode::Normal, 1);
+    sv::Events::OnGameOver.Invoke();
+    Frame();
+    const eng::Rect r = ui->btnViewVideo->GetComponent<eng::RectTransform>()->WorldRect();
+    const eng::Vec2 at = eng::Canvas::CanvasToScreen(r.Center());
+    for (int tap = 0; tap < 2; ++tap) {
+        eng::Input::Pointer(eng::PointerPhase::Down, at);
+        eng::Input::Pointer(eng::PointerPhase::Up, at);
+        Frame();
+    }
+    EXPECT_EQ(continues->count, 1);
+}
+
+TEST_F(GameOverScreenTest, TheBackKeyRetriesDuringTheCountdownToo) {
+    Build(sv::GameMode::Normal, 1);
+    sv::Events::OnGameOver.Invoke();
+    Run(1);
+    eng::Input::PressKey(eng::KeyCode::Escape);
+    Frame();
+    eng::Input::ReleaseKey(eng::KeyCode::Escape);
+    EXPECT_EQ(loader->CurrentScene(), sv::LoadSceneManager::Scenes::Gameplay);
+    EXPECT_FALSE(ui->btnRetry->interactable);
+    EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
+    struct Case {
+        sv::GameMode mode;
+        int storedScore;  // Normal: the level's best result before this play (0: none)
+        std::string score, best;
+    };
+    const Case cases[] = {
+        {sv::GameMode::Endless, 0, "3", "9"},   // the HUD's labels
+        {sv::GameMode::Normal, 0, "3", "3"},    // never played: this play is the best
+        {sv::GameMode::Normal, 2, "3", "3"},    // a lower stored score
+        {sv::GameMode::Normal, 50, "3", "50"},  // the stored score is better
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedScore);
+        world.Clear();
+        Build(c.mode, 0, [&c](HudFixture& f) {
+            sv::PlayerSaveData record;
+            record.highScoreEndless = 9;
+            f.saves->SetCurrentPlayerData(record);
+            if (c.storedScore > 0) {
+                sv::LevelSaveData saved;
+                saved.score = c.storedScore;
+                f.settings->SetCurrentSaveLevel(saved);
+            }
+        });
+        ui->UpdateScoreByBlock(0);
+        ui->UpdateScoreByBlock(0);
+        ui->UpdateScoreEndTurn();
+        sv::Events::OnGameOver.Invoke();
+        EXPECT_EQ(ui->gameoverScoreValueText->text, c.score);
+        EXPECT_EQ(ui->gameoverHighscoreValueText->text, c.best);
+    }
+}
+
+TEST_F(GameOverScreenTest, RetryAndHomeLoadTheirScenesOnceAndHomeReopensTheEpisodeList) {
+    Build(sv::GameMode::Normal, 0);
+    sv::Events::OnGameOver.Invoke();
+    Frame();
+    EXPECT_TRUE(ui->btnHomeGameover->Press());
+    EXPECT_FALSE(ui->btnHomeGameover->Press());
+    EXPECT_EQ(loader->CurrentScene(), sv::LoadSceneManager::Scenes::MainMenu);
+    EXPECT_TRUE(settings->LoadEpisodeMenu());
+    EXPECT_TRUE(settings->LoadLevelsMenu());
+    EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(GameOverScreenTest, NextLevelRetriesWithTheNextSelectionAndAfterTheLastGoesHome) {
+    Build(sv::GameMode::Normal, 0);
+    ui->OnNextLevel();
+    EXPECT_EQ(settings->CurrentLevelSelect().nivel, 2);
+    EXPECT_EQ(loader->CurrentScene(), sv::LoadSceneManager::Scenes::Gameplay);
+}
+
+TEST_F(GameOverScreenTest, AfterTheLastLevelTheLastSequencePlaysThenTheEpisodeList) {
+    Build(sv::GameMode::Normal, 0,
+          [](HudFixture& f) { f.settings->SetLevel(f.settings->CurrentEpisode().levelsData[1]); });
+    ui->OnNextLevel();
+    Frame();
+    EXPECT_TRUE(ui->animLastLevelHandler->gameObject()->activeInHierarchy());
+    Run(1.9f);
+    EXPECT_FALSE(settings->LoadEpisodeMenu());
+    Run(0.2f);
+    EXPECT_TRUE(settings->LoadEpisodeMenu());
+    EXPECT_FALSE(settings->LoadLevelsMenu());
+}
+
+}  // namespace

@@ -95,9 +95,9 @@ eng::GameObject* MenuPrefabs::BuildSky() {
         float diameter;
         Color color;
     };
-    for (const Nebula& n : {Nebula{{-1.8f, 2.6f}, 7.5f, menu::kNebulaViolet},
-                            Nebula{{2.2f, -1.2f}, 6.0f, menu::kNebulaCyan},
-                            Nebula{{-1.2f, -4.0f}, 6.5f, menu::kNebulaRose}}) {
+    for (const Nebula& n :
+         {Nebula{{-1.8f, 2.6f}, 7.5f, menu::kNebulaViolet}, Nebula{{2.2f, -1.2f}, 6.0f, menu::kNebulaCyan},
+          Nebula{{-1.2f, -4.0f}, 6.5f, menu::kNebulaRose}}) {
         eng::GameObject* go = eng::CreateGameObject("Nebula", &sky->transform());
         go->transform().SetLocalPosition(n.position);
         auto* glow = go->AddComponent<eng::SpriteRenderer>();

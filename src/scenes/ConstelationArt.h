@@ -1,7 +1,7 @@
 #pragma once
-// The artwork of a constellation, drawn from its own stars and lines over a soft nebula. The
-// picture covers the star grid's lattice cell for cell, and a margin of nebula around it, so its stars
-// sit under the lattice's lit ones.
+// The constellation pictures drawn from a level's own stars and lines: a thumbnail for the menus'
+// entries and the collection's view. The star blocks of the level are the stars, their relationShip cells the
+// lines; the figure is fitted into the square, over a faint nebula.
 #include "data/StateLevel.h"
 #include "engine/render/Sprite.h"
 
@@ -9,9 +9,8 @@ namespace sv {
 
 class ConstelationArt {
   public:
-    /// The artwork of the level's constellation; null when the level has no star on the grid.
-    /// The last few pictures are kept, so drawing the same constellation again costs nothing.
-    static eng::SpriteRef Draw(const StateLevel& level);
+    /// A square picture of `pixels` a side; a level without stars gives only the nebula.
+    static eng::SpriteRef Draw(const StateLevel& level, int pixels);
 };
 
 }  // namespace sv

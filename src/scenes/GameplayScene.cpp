@@ -22,9 +22,11 @@
 #include "gameplay/StarGridController.h"
 #include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/FxPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
 #include "scenes/PowerUpPrefabs.h"
+#include "scenes/SettingsPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
@@ -69,6 +71,7 @@ void BuildServices(eng::World& w) {
     auto* settings = w.CreateGameObject("GameSettingManager")->AddComponent<GameSettingManager>();
     w.CreateGameObject("RemoteSettingManager")->AddComponent<RemoteSettingManager>();
     w.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    SettingsPrefabs::BuildSetting();
     if (std::optional<StartSelection> selection = std::exchange(PendingSelection(), std::nullopt))
         ApplySelection(settings, *selection);
 }
@@ -90,6 +93,7 @@ void GameplayScene::Build(eng::World& w) {
 
     eng::GameObject* scene = w.CreateGameObject("Gameplay");
     eng::Transform* root = &scene->transform();
+    FxPrefabs::BuildFxManager(scene);
     PoolManager* pool = BoardPrefabs::BuildPool(root);
     pool->textDamagePrefab = [](eng::Transform* parent) -> eng::Component* {
         return HudPrefabs::BuildDamageText(parent);

@@ -8,8 +8,8 @@
 #include "gameplay/StarColumnController.h"
 #include "gameplay/StarDrawController.h"
 #include "gameplay/StarGridController.h"
-#include "scenes/ConstelationArt.h"
 #include "scenes/LevelEndValues.h"
+#include "scenes/StarGridArt.h"
 
 namespace sv {
 namespace {
@@ -161,7 +161,7 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
     controller->lineContent = lines->GetComponent<eng::RectTransform>();
     controller->starColTemplate = BuildColumn;
     controller->starColContent = columns->GetComponent<eng::RectTransform>();
-    controller->loadArtConstelation = ConstelationArt::Draw;
+    controller->loadArtConstelation = StarGridArt::Draw;
     auto* animator = root->AddComponent<eng::Animator>();
     controller->animator = animator;
     AddClips(animator, group, artFade, &lattice->transform(), controller);

@@ -136,13 +136,13 @@ void Ball::PowerUp(bool active, int explosionCount) {
     explosionCount_ = explosionCount;
 }
 
-void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
+// `position` is where the explosion's effect plays, once the effects service exists.
+void Ball::ExplodeRocket(eng::Vec3 /*position*/, bool effectOn) {
     // The super-ball power-up (not built yet) swaps its reserve ball back in and counts this one
     // back at the launcher here.
     SetSpriteShown(false);
     if (launcher) transform().SetPosition(launcher->transform().position());
     if (effectOn) PlaySfx(SoundType::ROCKET_BOMB);
-    (void)position;  // where the effect of the explosion plays, once the effects service exists
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     if (launcher) launcher->ResetBallState(this);
     // A timer of the ball's own: it fires although the power-up deactivates the ball meanwhile.

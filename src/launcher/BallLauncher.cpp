@@ -27,6 +27,7 @@
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -274,6 +275,7 @@ void BallLauncher::ResetLaunch(float timeBallreturn, std::function<void()> OnLau
     eng::Time::SetTimeScale(1);
     ballsCounted.clear();
     isfirstball = true;
+    if (GameManager* gm = GameManager::Instance(); gm && gm->uiManager) gm->uiManager->UpdateScoreEndTurn();
     Events::TurnEnd.Invoke();
 }
 

@@ -137,7 +137,8 @@ void Ball::PowerUp(bool active, int explosionCount) {
     explosionCount_ = explosionCount;
 }
 
-void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
+// `position` is where the explosion's effect plays, once the effects service exists.
+void Ball::ExplodeRocket(eng::Vec3 /*position*/, bool effectOn) {
     // The super-ball power-up puts its reserve ball back in this ball's place, counts it back from
     // here and parks this ball.
     if (PowerUpManager* inventory = PowerUpManager::Instance())
@@ -145,7 +146,6 @@ void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
     SetSpriteShown(false);
     if (launcher) transform().SetPosition(launcher->transform().position());
     if (effectOn) PlaySfx(SoundType::ROCKET_BOMB);
-    (void)position;  // where the effect of the explosion plays, once the effects service exists
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     if (launcher) launcher->ResetBallState(this);
     // A timer of the ball's own: it fires although the power-up deactivates the ball meanwhile.

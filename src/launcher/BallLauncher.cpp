@@ -28,6 +28,7 @@
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "powerups/PowerUpManager.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -285,6 +286,7 @@ void BallLauncher::ResetLaunch(float timeBallreturn, std::function<void()> OnLau
     eng::Time::SetTimeScale(1);
     ballsCounted.clear();
     isfirstball = true;
+    if (GameManager* gm = GameManager::Instance(); gm && gm->uiManager) gm->uiManager->UpdateScoreEndTurn();
     Events::TurnEnd.Invoke();
 }
 

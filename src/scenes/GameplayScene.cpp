@@ -24,6 +24,7 @@
 #include "scenes/BoardPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
+#include "scenes/ObstaclePrefabs.h"
 #include "scenes/PowerUpPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
@@ -107,6 +108,8 @@ void GameplayScene::Build(eng::World& w) {
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
     PowerUpPrefabs::BuildGameplayPowerUps(root, game->bLauncher.get());
+    ObstaclePrefabs::BuildSpawner(root, game, pool);
+    ObstaclePrefabs::HideBoundsFromAim(game->bLauncher->launchPreview.get());
 }
 
 }  // namespace sv

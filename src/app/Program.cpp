@@ -177,7 +177,8 @@ int RunProgram(int argc, char** argv) {
         }
         eng::Input::EndFrame();
         if (eng::Application::quitRequested()) result = "quit";
-        if (!RunStats::Current().result.empty()) result = RunStats::Current().result;
+        // A player in a window goes on to the next screen; runs without one end with the game.
+        if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
         if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
         if (scripted && driver.finished() && result.empty()) result = "quit";
     }

@@ -408,7 +408,10 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
     bool star = kind == CellType::BlockStart;
     if (star) AddStarParts(block, root);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
-    text->characterSize = star ? b::kStarTextSize : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
+    bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
+    text->characterSize = star   ? b::kStarTextSize
+                          : thin ? b::kThinHitPointTextSize
+                                 : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

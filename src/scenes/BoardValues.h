@@ -62,6 +62,8 @@ inline constexpr eng::Color kHitPointTextColor = eng::Color::White();
 inline constexpr eng::Color kStarTextColor = eng::Color::Hex(0x1A1440);
 inline constexpr float kHitPointTextSize = 0.3f;  ///< line height, block units
 inline constexpr float kStarTextSize = 0.26f;
+/// Thin bricks have little room: their numbers fill the short side so they stay readable.
+inline constexpr float kThinHitPointTextSize = 0.44f;
 inline constexpr float kFreedStarGlowDiameter = 1.1f;
 inline constexpr float kBubbleDiameter = 0.85f;
 inline constexpr float kBubbleStroke = 0.04f;

@@ -1,0 +1,149 @@
+// The launcher in the gameplay scene as the game builds it, with the level controller, the board
+// and the HUD playing the shipped level 1 of episode 1: when the player may shoot, the aiming guide
+// at every level start, and an aim that a game over interrupts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Events.h"
+#include "data/LoadSaveManagerTempFolder.h"
+#include "data/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/services/Application.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/UI.h"
+#include "gameplay/Constelation.h"
+#include "gameplay/GameManager.h"
+#include "launcher/Ball.h"
+#include "launcher/BallLauncher.h"
+#include "launcher/CancelShotHandler.h"
+#include "launcher/LaunchPreview.h"
+#include "launcher/TutorialLauncherHandler.h"
+#include "scenes/GameplayScene.h"
+
+namespace launcher_test {
+namespace {
+
+using eng::PointerPhase;
+using eng::Vec2;
+
+class LauncherInScene : public ::testing::Test {
+  protected:
+    LauncherInScene() {
+        eng::Random::InitState(3);
+        eng::Screen::SetSize(540, 960);
+        eng::Input::Reset();
+        oldRoot = eng::Resources::Root();
+        oldData = eng::Application::persistentDataPath();
+        eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
+        eng::Application::SetPersistentDataPath(data.str());
+        sv::Localization::Reset();
+        world.AddSystem(std::make_unique<eng::UISystem>(world));
+        world.RegisterScene("MainMenu", [](eng::World&) {});
+        world.RegisterScene("Gameplay", &sv::GameplayScene::Build);
+        sv::GameplayScene::SetStartSelection(sv::StartSelection{sv::GameMode::Normal, 1, 1});
+        world.BuildNow("Gameplay");
+        gm = sv::GameManager::Instance();
+        launcher = gm->BLauncher();
+        board = gm->constelation.get();
+    }
+    ~LauncherInScene() override {
+        world.Clear();
+        sv::Localization::Reset();
+        eng::Resources::SetRoot(oldRoot);
+        eng::Application::SetPersistentDataPath(oldData);
+        eng::Input::Reset();
+        eng::Time::SetTimeScale(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Frame(1.0f / 60);
+            eng::Input::EndFrame();
+        }
+    }
+    bool FramesUntil(const std::function<bool()>& pred, int limit = 3000) {
+        for (int i = 0; i < limit && !pred(); ++i) Frames(1);
+        return pred();
+    }
+    void Pointer(PointerPhase phase, Vec2 at) {
+        eng::Input::Pointer(phase, eng::Camera::main()->WorldToScreenPoint({at.x, at.y, 0}));
+        Frames(1);
+    }
+    bool GuideShown() const { return launcher->tutoHandler->gameObject()->activeInHierarchy(); }
+
+    svtest::TempFolder data;
+    std::string oldRoot, oldData;
+    eng::World world;
+    sv::GameManager* gm = nullptr;
+    sv::BallLauncher* launcher = nullptr;
+    sv::Constelation* board = nullptr;
+};
+
+// The player may shoot only once the level's rows stand and its start sequence has ended; after a
+// volley, only once the board has finished moving down (balls never fly under a moving board).
+TEST_F(LauncherInScene, ShotsWaitForTheBoardToStandStill) {
+    bool everValidWhileBusy = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (board->InInitialRows() && gm->CheckValidPlay()) everValidWhileBusy = true;
+        return gm->CheckValidPlay();
+    }));
+    EXPECT_FALSE(everValidWhileBusy);
+    EXPECT_EQ(launcher->Balls().size(), 4u);
+
+    int turnEnds = 0;
+    const eng::CallbackToken token = sv::Events::TurnEnd.Add([&] { ++turnEnds; });
+    Pointer(PointerPhase::Down, {0.4f, 1});
+    Pointer(PointerPhase::Up, {0.4f, 1});
+    ASSERT_FALSE(gm->CheckValidPlay());
+    ASSERT_TRUE(FramesUntil([&] { return turnEnds > 0; }));
+    bool validWhileMoving = false, boardMoved = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        const bool moving = world.tweens().IsTweening(board->gameObject());
+        boardMoved = boardMoved || moving;
+        if (moving && gm->CheckValidPlay()) validWhileMoving = true;
+        return gm->CheckValidPlay();
+    }));
+    sv::Events::TurnEnd.Remove(token);
+    EXPECT_TRUE(boardMoved);
+    EXPECT_FALSE(validWhileMoving);
+}
+
+// The guide comes with the first level's rows, the first aim hides it, and it comes back with the
+// next level (Endless plays many in one scene).
+TEST_F(LauncherInScene, AimingGuideReturnsAtEveryLevel) {
+    ASSERT_TRUE(FramesUntil([&] { return gm->CheckValidPlay(); }));
+    EXPECT_TRUE(GuideShown());
+    EXPECT_TRUE(launcher->tutoHandler->IsSweeping());
+    Pointer(PointerPhase::Down, {-1, 0.5f});
+    EXPECT_FALSE(GuideShown());
+    Pointer(PointerPhase::Up, {-1, 0.5f});
+    ASSERT_TRUE(FramesUntil([&] { return !gm->CheckValidPlay(); }, 5));
+
+    sv::Events::OnNewLevel.Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return GuideShown(); }));
+    EXPECT_TRUE(launcher->tutoHandler->IsSweeping());
+}
+
+// A game over during the aim: the release fires nothing and leaves neither the aim line nor the
+// cancel area on screen.
+TEST_F(LauncherInScene, ReleaseRefusedByAGameOverClearsTheAim) {
+    ASSERT_TRUE(FramesUntil([&] { return gm->CheckValidPlay(); }));
+    Pointer(PointerPhase::Down, {1, 1});
+    Pointer(PointerPhase::Move, {1.2f, 1});
+    ASSERT_TRUE(launcher->launchPreview->IsLineShown());
+    gm->GameOverTrigger_OnTriggerBlock(nullptr);
+    Pointer(PointerPhase::Up, {1.2f, 1});
+    EXPECT_FALSE(launcher->launchPreview->IsLineShown());
+    EXPECT_FALSE(launcher->isClickInside || launcher->isDrag);
+    for (const auto& b : launcher->Balls()) EXPECT_FALSE(b->isthrow);
+    Frames(30);
+    EXPECT_FALSE(launcher->cancelShotHandler->GetComponent<eng::Canvas>()->enabled());
+}
+
+}  // namespace
+}  // namespace launcher_test

@@ -20,13 +20,11 @@ void PrepareLevelRun(const Options& o, TestDriver& driver) {
     // Until the menus exist, a run without a mode plays the first level of the first episode.
     if (o.mode.empty()) GameplayScene::SetStartSelection(StartSelection{});
 
-    // A headless run that nobody drives cannot press next or retry: it ends where a player would
-    // choose. A screenshot run goes on to its frame.
-    RunStats& run = RunStats::Current();
+    // A headless Normal run that nobody drives cannot press next: it ends on the level complete
+    // screen. A screenshot run goes on to its frame.
     const bool unattended = o.headless && o.script.empty() && o.screenshot.empty();
     const bool normal = o.mode != "endless";
-    run.levelsLimit = o.levels > 0 ? o.levels : (unattended && normal ? 1 : 0);
-    run.endOnGameOver = unattended;
+    RunStats::Current().levelsLimit = o.levels > 0 ? o.levels : (unattended && normal ? 1 : 0);
 }
 
 }  // namespace sv

@@ -16,8 +16,6 @@ struct RunStats {
     // Set by the program before play: when the game itself ends the run.
     /// Completed levels after which the run ends with "complete" (0: it goes on).
     int levelsLimit = 0;
-    /// A game over with no continue left ends the run with "gameover".
-    bool endOnGameOver = false;
 
     static RunStats& Current();
     static void Reset() { Current() = RunStats{}; }

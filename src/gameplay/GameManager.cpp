@@ -74,7 +74,6 @@ void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
     blockGameover = block;
     isGameOver = true;
     Events::OnGameOver.Invoke();
-    if (continueLimit <= 0 && RunStats::Current().endOnGameOver) RunStats::Current().result = "gameover";
 }
 
 void GameManager::Update() {

@@ -139,11 +139,11 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
     screen->canvasGpButtons = buttons->AddComponent<eng::CanvasGroup>();
     const float sideOffset = le::kNextWidth / 2 + le::kButtonGap + le::kSideButtonWidth / 2;
     const Vec2 sideSize{le::kSideButtonWidth, le::kButtonHeight};
-    screen->btnHome = BuildButton(buttons, "btnHome", {540 - sideOffset, le::kButtonsY}, sideSize,
+    screen->btnHome = BuildButton(buttons, "btnHomeComplete", {540 - sideOffset, le::kButtonsY}, sideSize,
                                   le::kButtonColor, "gp_home_button");
-    screen->btnNext = BuildButton(buttons, "btnNext", {540, le::kButtonsY},
+    screen->btnNext = BuildButton(buttons, "btnNextComplete", {540, le::kButtonsY},
                                   {le::kNextWidth, le::kButtonHeight}, le::kNextColor, "gp_next_button");
-    screen->btnRetry = BuildButton(buttons, "btnRetry", {540 + sideOffset, le::kButtonsY}, sideSize,
+    screen->btnRetry = BuildButton(buttons, "btnRetryComplete", {540 + sideOffset, le::kButtonsY}, sideSize,
                                    le::kButtonColor, "gp_retry_button");
     return screen;
 }

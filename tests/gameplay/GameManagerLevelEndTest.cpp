@@ -11,7 +11,16 @@
 #include "data/LoadSaveManager.h"
 #include "data/LoadSaveManagerTempFolder.h"
 #include "engine/services/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "gameplay/BoardFixture.h"
+#include "launcher/BallLauncher.h"
+#include "scenes/HudPrefabs.h"
+#include "scenes/LauncherPrefabs.h"
+#include "ui/UIManager.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace {
 
@@ -104,11 +113,16 @@ TEST_F(EndlessWindUpTest, RunAskingForFiveLevelsEndsCompleteAfterTheFifth) {
 
 class LevelEndTest : public RunStatsReset {
   protected:
-    void Build(std::vector<sv::BlockData> blocks) {
+    /// The board's scene with a save manager, and the HUD and the launcher when asked.
+    void Build(std::vector<sv::BlockData> blocks, bool withHud = false) {
         eng::Application::SetPersistentDataPath(folder.str());
-        f.Build(std::move(blocks), 9, [this](svtest::BoardFixture& s) {
+        if (withHud) f.world.AddSystem(std::make_unique<eng::UISystem>(f.world));
+        f.Build(std::move(blocks), 9, [this, withHud](svtest::BoardFixture& s) {
             saves = s.world.CreateGameObject("LoadSaveManager")->AddComponent<sv::LoadSaveManager>();
             events = s.world.CreateGameObject("events")->AddComponent<EventCount>();
+            if (!withHud) return;
+            s.gm->uiManager = sv::HudPrefabs::BuildHud(s.gm->transform().parent(), s.warningZone);
+            s.gm->bLauncher = sv::LauncherPrefabs::BuildLauncher(s.gm->transform().parent());
         });
         f.StartLevel();
     }
@@ -186,18 +200,43 @@ TEST_F(LevelEndTest, LastBlockFallingToAnExplosionCompletesAndSavesTheLevelAtOnc
     EXPECT_EQ(sv::RunStats::Current().levels, 1);
 }
 
+TEST_F(LevelEndTest, WonLevelIsSavedWithItsLastTurnAndTheCompleteScreenComparesWithTheRecordBefore) {
+    Build({At("15A"), At("15B"), At("15C")}, true);
+    sv::LevelSaveData before;
+    before.lvlNum = 1;
+    before.score = 2;
+    before.stars = 1;
+    f.settings->SetCurrentSaveLevel(before);  // as chosen in the level menu
+    for (const char* cell : {"15A", "15B", "15C"}) f.BlockAt(cell)->DestroyBlock();
+
+    // One turn of three blocks is worth 1 + 2 + 3, saved before the turn is folded into the total.
+    const sv::EpisodeSaveData* saved = SavedOrion();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->lvlComplete.at(0).score, 6);
+    EXPECT_EQ(saved->lvlComplete.at(0).stars, 3);
+
+    f.Run(8);
+    sv::UINormalLevelCompleteHandler* screen = f.gm->uiManager->uiNormalModeLvlComplete.get();
+    ASSERT_TRUE(eng::Canvas::IsShown(screen->gameObject()));
+    EXPECT_EQ(screen->txtScore->text, "6");
+    EXPECT_EQ(screen->StarsGain(), 2) << "against the record from before this play";
+    ASSERT_TRUE(f.settings->CurrentSaveLevel());
+    EXPECT_EQ(f.settings->CurrentSaveLevel()->score, 6) << "replaced once the screen is open";
+}
+
 TEST_F(LevelEndTest, SecondGameOverWithOneContinueGoesStraightToTheRetryScreen) {
-    sv::RunStats::Current().endOnGameOver = true;
-    Build({At("15A"), At("15B"), At("14A"), At("14B"), At("13A"), At("13B")});
+    Build({At("15A"), At("15B"), At("14A"), At("14B"), At("13A"), At("13B")}, true);
+    sv::UIManager* hud = f.gm->uiManager.get();
+    auto shown = [](const eng::Ref<eng::Canvas>& c) { return eng::Canvas::IsShown(c->gameObject()); };
     ASSERT_EQ(f.gm->ContinueLimit(), 1);
 
     f.gm->GameOverTrigger_OnTriggerBlock(f.BlockAt("15A"));
     EXPECT_EQ(events->gameOvers, 1);
     EXPECT_TRUE(f.gm->IsGameOver());
     EXPECT_FALSE(f.gm->CheckValidPlay());
-    EXPECT_TRUE(sv::RunStats::Current().result.empty()) << "a continue is offered";
+    EXPECT_TRUE(shown(hud->pnlContinuePopup)) << "a continue is offered";
 
-    sv::Events::OnContinue.Invoke();
+    ASSERT_TRUE(hud->btnViewVideo->Press());
     EXPECT_EQ(f.gm->ContinueLimit(), 0);
     EXPECT_TRUE(f.gm->IsGameOver()) << "until the rows are cleared";
     f.Run(3);
@@ -206,8 +245,9 @@ TEST_F(LevelEndTest, SecondGameOverWithOneContinueGoesStraightToTheRetryScreen) 
 
     f.gm->GameOverTrigger_OnTriggerBlock(f.BlockAt("13A"));
     EXPECT_EQ(events->gameOvers, 2);
-    EXPECT_EQ(f.gm->ContinueLimit(), 0) << "nothing left to offer: the retry screen";
-    EXPECT_EQ(sv::RunStats::Current().result, "gameover");
+    EXPECT_TRUE(shown(hud->pnlFailedPopup)) << "nothing left to offer: the retry screen at once";
+    EXPECT_FALSE(shown(hud->pnlContinuePopup));
+    EXPECT_FALSE(hud->IsContinueOffered());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "scenes/FxPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
+#include "scenes/ObstaclePrefabs.h"
 #include "scenes/PowerUpPrefabs.h"
 #include "scenes/SettingsPrefabs.h"
 #include "scenes/SkyBackground.h"
@@ -111,6 +112,8 @@ void GameplayScene::Build(eng::World& w) {
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
     PowerUpPrefabs::BuildGameplayPowerUps(root, game->bLauncher.get());
+    ObstaclePrefabs::BuildSpawner(root, game, pool);
+    ObstaclePrefabs::HideBoundsFromAim(game->bLauncher->launchPreview.get());
 }
 
 }  // namespace sv

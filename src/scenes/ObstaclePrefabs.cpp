@@ -288,7 +288,7 @@ eng::SpriteRef WormHoleSprite() {
             float theta = std::atan2(p.y, p.x);
             float arms = 0.5f + 0.5f * std::cos(3 * theta - 9 * t);
             float core = std::exp(-(t / 0.22f) * (t / 0.22f));
-            float alpha = std::clamp(arms * arms * std::pow(1 - t, 0.7f) + core, 0.0f, 1.0f);
+            float alpha = std::clamp(std::pow(arms, 1.5f) * std::sqrt(1 - t) + core, 0.0f, 1.0f);
             Color c = Color::Lerp(Color::White(), Color::Lerp(o::kWormHoleInner, o::kWormHoleOuter, t),
                                   std::clamp(t * 3, 0.0f, 1.0f));
             return c.WithAlpha(alpha * 0.95f);
@@ -455,7 +455,7 @@ eng::TextMesh* AddLabel(GameObject* go, float size, Color color) {
     text->characterSize = size;
     text->color = color;
     text->bold = true;
-    text->sortingOrder = o::kOrderObstacle;
+    text->sortingOrder = o::kOrderObstacleLabel;
     return text;
 }
 

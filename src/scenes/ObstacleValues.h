@@ -118,8 +118,10 @@ inline constexpr eng::Color kBadgeColor = eng::Color::Hex(0x1A1440, 0.92f);
 inline constexpr eng::Color kLabelColor = eng::Color::White();
 inline constexpr eng::Color kPlusColor = eng::Color::Hex(0x7CF0B0);
 
-/// Drawing order: over the blocks' bodies, under the aim line and the balls.
-inline constexpr int kOrderObstacle = 13;
+/// Drawing order: over the blocks' bodies, under their numbers (always readable), the aim line and
+/// the balls; a container's labels are drawn like the blocks' numbers.
+inline constexpr int kOrderObstacle = 12;
+inline constexpr int kOrderObstacleLabel = 13;
 
 // The spawn tables.
 inline constexpr const char* kObstaclesNormalTable = "config/obstaclesNormal";

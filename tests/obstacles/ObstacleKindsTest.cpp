@@ -216,30 +216,37 @@ TEST_F(ObstacleTest, AWormHoleStandsStillUntilTheLastOfItsBallsHasLeft) {
     EXPECT_NEAR(hole->Rb2D()->velocity().Length(), 0.5f, 1e-3f);
 }
 
-// The end of a volley (a recall, or the level won) gathers a held ball at the launcher: it is not
-// thrown out afterwards, and the hole's count never goes below zero, so the next ball through it sets
-// it moving again.
-TEST_F(ObstacleTest, ABallRecalledFromAWormHoleStaysHomeAndTheHoleKeepsWorking) {
-    auto* hole = Place<sv::WormHoleObstacle>(ObstaculeType::WormHole, {0, 0}, 0.5f);
-    Frames(2);
-    sv::Ball* ball = Fly(0, {0, 0});
-    hole->OnBallCollider(ball);
-    Run(0.3f);
-    launcher->ResetBallState(ball);
-    sv::Events::TurnEnd.Invoke();
+// The level won (or a recall) gathers the balls a worm hole holds at the launcher: they are not thrown
+// out afterwards, and each ball counts once in the next volley. The hole's count never goes below
+// zero, so the next ball through it sets it moving again.
+TEST_F(ObstacleTest, BallsHeldByAWormHoleWhenTheVolleyEndsStayHomeAndCountOnceNextTime) {
+    auto* hole = Place<sv::WormHoleObstacle>(ObstaculeType::WormHole, {0, -1}, 0.5f);
+    GatherFirst();
+    turnEndCount = 0;
+    Tap({0, 0});
+    ASSERT_TRUE(FramesUntil([&] { return hole->BallsInHole() > 0; }, 120));
+    launcher->ResetLaunch(0.25f, [] {});  // what the level controller does when the last block falls
     EXPECT_EQ(hole->BallsInHole(), 0);
     EXPECT_EQ(hole->Rb2D()->bodyType(), eng::RigidbodyType2D::Dynamic);
-    Run(1.0f);
-    EXPECT_FALSE(ball->isthrow) << "not thrown out after the recall";
-    EXPECT_FALSE(ball->BallCollider()->enabled());
-    EXPECT_EQ(hole->BallsInHole(), 0);
+    Run(1.5f);
+    for (const auto& b : launcher->Balls()) {
+        EXPECT_FALSE(b->isthrow) << "not thrown out after the volley's end";
+        EXPECT_NEAR(b->transform().position().y, launcher->transform().position().y, 1e-4f);
+    }
+    EXPECT_EQ(turnEndCount, 1);
     EXPECT_NEAR(hole->Rb2D()->velocity().Length(), 0, 1e-5f) << "the end of the volley gives no push";
 
-    hole->OnBallCollider(Fly(1, hole->transform().position().xy()));
-    EXPECT_EQ(hole->BallsInHole(), 1);
-    Run(1.1f);
-    EXPECT_TRUE(BallAt(1)->isthrow);
-    EXPECT_NEAR(hole->Rb2D()->velocity().Length(), 0.5f, 1e-3f);
+    ASSERT_TRUE(launcher->IsReadyToLaunch());
+    const float holeX = hole->transform().position().x;
+    Tap({holeX, 0});
+    ASSERT_TRUE(FramesUntil([&] { return hole->BallsInHole() > 0; }, 120));
+    ASSERT_TRUE(FramesUntil([&] { return hole->BallsInHole() == 0; }, 180));
+    Frames(2);
+    EXPECT_NEAR(hole->Rb2D()->velocity().Length(), 0.5f, 1e-3f) << "moving again";
+    ASSERT_TRUE(FramesUntil([&] { return turnEndCount == 2; }, 60 * 60));
+    Run(0.5f);
+    EXPECT_EQ(turnEndCount, 2) << "the volley ended once, when every ball was back";
+    EXPECT_EQ(BallsInFlight(), 0);
 }
 
 TEST_F(ObstacleTest, AWormHoleClearedWhileHoldingABallLetsItGo) {

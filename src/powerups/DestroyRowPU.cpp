@@ -1,5 +1,6 @@
 #include "powerups/DestroyRowPU.h"
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "engine/render/CameraShaker.h"
 #include "gameplay/Block.h"
@@ -40,6 +41,9 @@ eng::Routine DestroyRowPU::DestroyBlockDelay() {
     Block* lowest = nullptr;
     int index = board ? board->GetIndexLowerRow(lowest) : -1;
     if (index < 0 || !lowest) co_return;
+    FxManager* fx = FxManager::Instance();
+    const float effectTime =
+        fx ? fx->PlayFx(FxManager::TypeFx::PU_DESTROY_ROW, {0, lowest->transform().position().y, 0}) : 0;
     if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PU_ACTIVE_DESTROY_ROW);
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     co_await eng::WaitForSeconds{effectTime};

@@ -18,8 +18,6 @@ class DestroyRowPU : public PowerUpHandler {
     float roughness = 8;
     float fadeIn = 0.05f;
     float fadeOut = 0.35f;
-    /// Seconds the row's effect plays before its blocks start to go.
-    float effectTime = 0.4f;
 
     DestroyRowPU() { type = PowerUpType::RowDestroy; }
 

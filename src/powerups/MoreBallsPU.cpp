@@ -1,5 +1,6 @@
 #include "powerups/MoreBallsPU.h"
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "engine/render/CameraShaker.h"
 #include "gameplay/GameManager.h"
@@ -20,6 +21,11 @@ bool MoreBallsPU::CanActivate() const {
 }
 
 void MoreBallsPU::Activate() {
+    // The balls appear when the effect has played.
+    FxManager* fx = FxManager::Instance();
+    BallLauncher* launcher = Launcher();
+    const float effectTime =
+        fx && launcher ? fx->PlayFx(FxManager::TypeFx::PU_PLUS_BALL, launcher->transform().position()) : 0;
     if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PU_ACTIVE_ADD_BALLS);
     Invoke([this] { ActiveMoreBallsDelay(); }, effectTime, "ActiveMoreBallsDelay");
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);

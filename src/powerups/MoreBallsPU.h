@@ -15,8 +15,6 @@ class MoreBallsPU : public PowerUpHandler {
     float roughness = 6;
     float fadeIn = 0.05f;
     float fadeOut = 0.25f;
-    /// Seconds the effect plays before the balls appear.
-    float effectTime = 0.35f;
 
     MoreBallsPU() { type = PowerUpType::AddBalls; }
 

@@ -260,7 +260,6 @@ PowerUpHandler* AddPowerUp(GameObject* go, PowerUpType type, Ball* rocketBall) {
             rows->roughness = p::kRowShake[1];
             rows->fadeIn = p::kRowShake[2];
             rows->fadeOut = p::kRowShake[3];
-            rows->effectTime = p::kRowEffectTime;
             return rows;
         }
         case PowerUpType::ObstacleDestroy:
@@ -271,7 +270,6 @@ PowerUpHandler* AddPowerUp(GameObject* go, PowerUpType type, Ball* rocketBall) {
             balls->roughness = p::kBallsShake[1];
             balls->fadeIn = p::kBallsShake[2];
             balls->fadeOut = p::kBallsShake[3];
-            balls->effectTime = p::kBallsEffectTime;
             return balls;
         }
         default:

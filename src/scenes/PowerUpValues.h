@@ -36,8 +36,6 @@ inline constexpr float kRocketSpriteSize = 0.3f;  ///< world units, nose to tail
 inline constexpr eng::Color kRocketColor = eng::Color::Hex(0xFFB347);
 inline constexpr eng::Color kRocketTrail = eng::Color::Hex(0xFF7A2E, 0.9f);
 inline constexpr int kIconPixels = 128;
-inline constexpr float kRowEffectTime = 0.4f;  ///< seconds the row effect plays before the row goes
-inline constexpr float kBallsEffectTime = 0.35f;
 /// Camera shakes: strength, noise cycles per second, fade-in and fade-out seconds.
 inline constexpr std::array<float, 4> kRowShake{2.5f, 8, 0.05f, 0.35f};
 inline constexpr std::array<float, 4> kBallsShake{1.2f, 6, 0.05f, 0.25f};

@@ -38,6 +38,12 @@ void ReportFigure(std::string name, double value, std::string unit) {
     }
 }
 
+double ReportedValue(const std::string& name) {
+    const auto& figures = Reported();
+    auto it = std::find_if(figures.begin(), figures.end(), [&](const Figure& f) { return f.name == name; });
+    return it == figures.end() ? 0 : it->value;
+}
+
 bool RegisterFigures(std::string name, std::function<void()> measure) {
     Measures()[std::move(name)] = std::move(measure);
     return true;

@@ -12,6 +12,9 @@ namespace sv::bench {
 /// Records a figure; a later report of the same name replaces it.
 void ReportFigure(std::string name, double value, std::string unit);
 
+/// The value reported under a name so far (0 when none): lets a later measurement add to a total.
+double ReportedValue(const std::string& name);
+
 /// Registers a measurement at static initialisation; returns true so that it can initialise a flag:
 ///   const bool kRegistered = sv::bench::RegisterFigures("physics", &MeasurePhysics);
 bool RegisterFigures(std::string name, std::function<void()> measure);

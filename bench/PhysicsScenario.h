@@ -183,7 +183,9 @@ struct LayerField {
 /// The same bodies on a bare Box2D world: no components, no transforms, no layer.
 class BareField {
   public:
-    explicit BareField(const Volley& v) : world_(b2Vec2(0, 0)) {
+    explicit BareField(const Volley& v) : BareField(v, MakeBalls(v)) {}
+    /// With the balls where another run has them (the game's volley, to time the same bodies).
+    BareField(const Volley& v, const std::vector<BallStart>& starts) : world_(b2Vec2(0, 0)) {
         b2FixtureDef solid;
         solid.friction = eng::PhysicsMaterial2D{}.friction;
         solid.restitutionThreshold = 0;
@@ -211,7 +213,7 @@ class BareField {
         ball.density = 1;
         ball.filter.categoryBits = 0x0002;  // balls never meet balls
         ball.filter.maskBits = 0xFFFF & ~0x0002;
-        for (const BallStart& s : MakeBalls(v)) {
+        for (const BallStart& s : starts) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(s.position.x, s.position.y);

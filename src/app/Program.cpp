@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/AutoplayBot.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
@@ -88,6 +90,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
+    AutoplayBot bot;
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -141,7 +144,8 @@ int RunProgram(int argc, char** argv) {
     if (!o.mode.empty())
         GameplayScene::SetStartSelection(
             StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
-    world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
+    PrepareLevelRun(o, driver);
+    world.BuildNow(kGameplayScene);
 
     std::string result;
     int frame = 0;
@@ -152,6 +156,7 @@ int RunProgram(int argc, char** argv) {
             if (driver.quitRequested()) result = "quit";
         }
         if (!result.empty()) break;
+        if (o.autoplay) bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
             result = "quit";
             break;

@@ -14,6 +14,7 @@
 #include "gameplay/BuffStar.h"
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -156,8 +157,9 @@ void Block::ExplosionDestroy(Ball* ball) {
     StartCoroutine(DelayExplosionDestroy(ball->ExplosionCount(), ball->ExplodeDelayRocket()));
 }
 
-eng::Routine Block::DelayExplosionDestroy([[maybe_unused]] int adjacentBlocks, float delayExplode) {
+eng::Routine Block::DelayExplosionDestroy(int adjacentBlocks, float delayExplode) {
     co_await eng::WaitForSeconds{delayExplode};
+    if (auto* gm = GameManager::Instance()) gm->DestroyBlockAdjacent(this, adjacentBlocks);
     DestroyBlock();
 }
 
@@ -166,6 +168,8 @@ void Block::DestroyBlock() {
     // being destroyed finds it gone: it is counted, scored and freed once.
     if (isDestroy) return;
     isDestroy = true;
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->UpdateScoreByBlock(pointScore);
     if (textDamage) textDamage->gameObject()->SetActive(false);
     if (IsFading()) {
         eng::Tweens().Cancel(tweenFadeId);

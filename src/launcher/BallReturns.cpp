@@ -39,9 +39,10 @@ void BallReturns::OnHitBalls(Ball* ball) {
 
 void BallReturns::FixedUpdate() {
     if (!launcher) return;
-    const std::vector<eng::Ref<Ball>> balls = launcher->Balls();
-    for (const eng::Ref<Ball>& ref : balls) {
-        Ball* ball = ref.get();
+    // By index: a catch may end the volley, and what that sets off may change the list.
+    const std::vector<eng::Ref<Ball>>& balls = launcher->Balls();
+    for (size_t i = 0; i < balls.size(); ++i) {
+        Ball* ball = balls[i].get();
         if (ball && ball->isthrow && ball->gameObject()->activeInHierarchy() &&
             !playfield.Contains(ball->transform().position().xy()))
             CatchOutside(ball);

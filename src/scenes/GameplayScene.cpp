@@ -19,6 +19,7 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
+#include "gameplay/StarGridController.h"
 #include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/FxPrefabs.h"
@@ -26,6 +27,7 @@
 #include "scenes/LauncherPrefabs.h"
 #include "scenes/SettingsPrefabs.h"
 #include "scenes/SkyBackground.h"
+#include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
 #include "ui/txtDamage.h"
 
@@ -105,6 +107,7 @@ void GameplayScene::Build(eng::World& w) {
     game->constelation = board;
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
 }
 

@@ -180,8 +180,6 @@ Ball* LauncherPrefabs::BuildBall(eng::Transform* parent) {
     // The sprite comes first among the children: the ball takes the first sprite it finds.
     AddSprite(Child("Sprite", go), eng::SpriteFactory::Circle(2 * l::kBallRadius), l::kBallColor,
               l::kOrderBall);
-    GameObject* glow = Child("Glow", go);
-    AddSprite(glow, eng::SpriteFactory::Glow(l::kBallGlowDiameter), l::kBallGlowColor, l::kOrderBallGlow);
     GameObject* buff = Child("BuffGlow", go);
     AddSprite(buff, eng::SpriteFactory::Glow(l::kBallGlowDiameter * 1.25f), l::kBuffColor.WithAlpha(0.6f),
               l::kOrderBallGlow);
@@ -197,6 +195,7 @@ Ball* LauncherPrefabs::BuildBall(eng::Transform* parent) {
     trail->time = l::kTrailTime;
     trail->startWidth = l::kTrailWidth;
     trail->endWidth = 0;
+    trail->minVertexDistance = l::kTrailPointSpacing;
     trail->sortingOrder = l::kOrderTrail;
 
     auto* ball = go->AddComponent<Ball>();
@@ -204,7 +203,6 @@ Ball* LauncherPrefabs::BuildBall(eng::Transform* parent) {
     ball->trailColorDefault = eng::Gradient::TwoColors(l::kTrailHead, l::kTrailHead.WithAlpha(0));
     ball->trailColorBuff = eng::Gradient::TwoColors(l::kTrailBuffHead, l::kTrailBuffHead.WithAlpha(0));
     trail->colorGradient = ball->trailColorDefault;
-    ball->particlesBase.emplace_back(glow);
     ball->buffParticle.emplace_back(buff);
     ball->magnitud = l::kShakeMagnitude;
     ball->roughness = l::kShakeRoughness;

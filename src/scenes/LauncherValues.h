@@ -50,6 +50,8 @@ inline constexpr eng::Color kBuffColor = eng::Color::Hex(0xFFD36B);
 inline constexpr float kBallGlowDiameter = 0.42f;
 inline constexpr float kTrailTime = 0.16f;
 inline constexpr float kTrailWidth = 0.13f;
+/// Between the trail's points: straight flights need few, and a 300-ball volley draws them all.
+inline constexpr float kTrailPointSpacing = 0.12f;
 inline constexpr eng::Color kTrailHead = eng::Color::Hex(0x9FDCFF, 0.85f);
 inline constexpr eng::Color kTrailBuffHead = eng::Color::Hex(0xFFC94A, 0.9f);
 inline constexpr eng::Color kCounterColor = eng::Color::White();

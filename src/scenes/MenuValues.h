@@ -16,7 +16,6 @@ inline constexpr eng::Color kViolet = eng::Color::Hex(0x8C6BFF);
 inline constexpr eng::Color kGold = eng::Color::Hex(0xFFD66B);
 inline constexpr eng::Color kText = eng::Color::Hex(0xF2F4FF);
 inline constexpr eng::Color kTextDim = eng::Color::Hex(0xA7AEE0);
-inline constexpr eng::Color kTextDark = eng::Color::Hex(0x160C36);
 inline constexpr eng::Color kCard = eng::Color::Hex(0x17163F, 0.94f);
 inline constexpr eng::Color kCardLocked = eng::Color::Hex(0x110F2C, 0.85f);
 inline constexpr eng::Color kCardBorder = eng::Color::Hex(0x5B5FD6, 0.9f);
@@ -88,8 +87,6 @@ inline constexpr float kEpisodeSpacing = 26;
 inline constexpr eng::Vec2 kLevelCell{280, 300};
 inline constexpr eng::Vec2 kLevelSpacing{40, 40};
 inline constexpr int kLevelColumns = 3;
-inline constexpr eng::Vec2 kDialogSize{900, 760};
-inline constexpr eng::Vec2 kDialogButtonSize{360, 130};
 
 // Panels' scene settings.
 /// Up to this many open episodes fit in the list's view from its top: no scrolling.

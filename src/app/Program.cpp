@@ -145,7 +145,7 @@ int RunProgram(int argc, char** argv) {
         GameplayScene::SetStartSelection(
             StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
     PrepareLevelRun(o, driver);
-    world.BuildNow(kGameplayScene);
+    world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
 
     std::string result;
     int frame = 0;

@@ -17,9 +17,6 @@ nlohmann::json DumpSave() {
 
 void PrepareLevelRun(const Options& o, TestDriver& driver) {
     driver.RegisterDump("save", [] { return DumpSave(); });
-    // Until the menus exist, a run without a mode plays the first level of the first episode.
-    if (o.mode.empty()) GameplayScene::SetStartSelection(StartSelection{});
-
     // A headless Normal run that nobody drives cannot press next: it ends on the level complete
     // screen. A screenshot run goes on to its frame.
     const bool unattended = o.headless && o.script.empty() && o.screenshot.empty();

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
@@ -15,6 +16,7 @@
 #include "launcher/BallLauncher.h"
 #include "launcher/BallReturns.h"
 #include "launcher/LaunchPreview.h"
+#include "powerups/PowerUpClaimHandler.h"
 
 namespace sv {
 namespace {
@@ -109,6 +111,7 @@ void AutoplayBot::BeforeFrame() {
         if (release) step = -1;
         return;
     }
+    if (AnswerRewardPopup()) return;
     const GameManager* gm = GameManager::Instance();
     const BallLauncher* launcher = gm ? gm->BLauncher() : nullptr;
     if (!launcher || !gm->CheckValidPlay()) {
@@ -124,6 +127,21 @@ void AutoplayBot::BeforeFrame() {
     pressAt = {from.x, from.y + kPressAbove};
     step = 0;
     Feed(static_cast<int>(eng::PointerPhase::Down), pressAt);
+}
+
+bool AutoplayBot::AnswerRewardPopup() {
+    const PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (!claim || !claim->IsShowRewardLevel()) return false;
+    if (++waited < thinkFrames) return true;
+    waited = 0;
+    // The reward first, then the claim, as a finger would tap them.
+    const eng::Button* button = claim->IsShowingPowerUp() ? claim->btnClaim.get() : claim->btnTapToReward.get();
+    const eng::RectTransform* rect = button ? button->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect || !button->IsInteractable()) return true;
+    const eng::Vec2 at = eng::Canvas::CanvasToScreen(rect->WorldRect().Center());
+    eng::Input::Pointer(eng::PointerPhase::Down, at);
+    eng::Input::Pointer(eng::PointerPhase::Up, at);
+    return true;
 }
 
 std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher) const {

@@ -30,6 +30,8 @@ class AutoplayBot {
     /// The aim point of the next shot, or nothing when there is no board to read.
     std::optional<eng::Vec2> ChooseTarget(const BallLauncher& launcher) const;
     void Feed(int phase, eng::Vec2 world);
+    /// Taps through a reward popup while one is open; true when it was.
+    bool AnswerRewardPopup();
 
     int waited = 0;
     int step = -1;  // frame of the gesture under way; -1 when none

@@ -9,6 +9,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
@@ -143,6 +144,7 @@ int RunProgram(int argc, char** argv) {
     if (!o.mode.empty())
         GameplayScene::SetStartSelection(
             StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
+    PrepareLevelRun(o, driver);
     world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
 
     std::string result;

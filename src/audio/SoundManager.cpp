@@ -17,10 +17,12 @@ bool SwitchOn(const char* key) {
 }  // namespace
 
 bool SoundManager::IsSfxOn() {
-    return SwitchOn(SFX_PREF);
+    const Setting* setting = Setting::Instance();
+    return setting ? setting->IsSfxOn() : SwitchOn(SFX_PREF);
 }
 bool SoundManager::IsMusicOn() {
-    return SwitchOn(MUSIC_PREF);
+    const Setting* setting = Setting::Instance();
+    return setting ? setting->IsMusicOn() : SwitchOn(MUSIC_PREF);
 }
 
 eng::AudioSource* SoundManager::MakeSource(const std::string& childName, bool isMusic) {

@@ -2,15 +2,17 @@
 // Plays the game's music and sound effects by symbolic name. Each SoundType and MusicType maps to
 // one or more clips in the sound configuration asset, one picked at random per request. A repeat of
 // the same effect within sfxSameDelay seconds is dropped, so that a burst of identical events (many
-// balls hitting blocks in one frame) makes one sound. The effects and music switches of the
-// settings panel are read from the preferences ("SFX_PREF", "MUSIC_PREF": above 0 is on, a missing
-// key is on) at every request.
+// balls hitting blocks in one frame) makes one sound. The effects and music switches are asked of
+// the settings panel at every request; without one they are read from the preferences it keeps
+// ("SFX_PREF", "MUSIC_PREF": above 0 is on, a missing key is on), so a scene without the panel
+// still honours the player's choice.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/MusicConfigSO.h"
 #include "audio/MusicType.h"
+#include "audio/Setting.h"
 #include "audio/SfxConfigSO.h"
 #include "audio/SoundType.h"
 #include "core/Singleton.h"
@@ -20,8 +22,8 @@ namespace sv {
 
 class SoundManager : public Singleton<SoundManager> {
   public:
-    static constexpr const char* SFX_PREF = "SFX_PREF";
-    static constexpr const char* MUSIC_PREF = "MUSIC_PREF";
+    static constexpr const char* SFX_PREF = Setting::SFX_PREF;
+    static constexpr const char* MUSIC_PREF = Setting::MUSIC_PREF;
 
     bool logEnable = false;  ///< writes the diagnostic lines
     /// Plays the music; made as the child "Music" at creation when the scene gives none.

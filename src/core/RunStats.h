@@ -13,6 +13,10 @@ struct RunStats {
     int turns = 0;
     int balls = 0;
 
+    // Set by the program before play: when the game itself ends the run.
+    /// Completed levels after which the run ends with "complete" (0: it goes on).
+    int levelsLimit = 0;
+
     static RunStats& Current();
     static void Reset() { Current() = RunStats{}; }
 };

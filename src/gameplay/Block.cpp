@@ -14,6 +14,7 @@
 #include "gameplay/BuffStar.h"
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -154,10 +155,12 @@ void Block::ExplosionDestroy(Ball* ball) {
     eng::SpriteRenderer* ballSprite = ball->Sprite();
     if (!ballSprite || !ballSprite->visible || !ballSprite->isActiveAndEnabled()) return;
     StartCoroutine(DelayExplosionDestroy(ball->ExplosionCount(), ball->ExplodeDelayRocket()));
+    ball->ExplodeRocket(transform().position(), true);
 }
 
-eng::Routine Block::DelayExplosionDestroy([[maybe_unused]] int adjacentBlocks, float delayExplode) {
+eng::Routine Block::DelayExplosionDestroy(int adjacentBlocks, float delayExplode) {
     co_await eng::WaitForSeconds{delayExplode};
+    if (auto* gm = GameManager::Instance()) gm->DestroyBlockAdjacent(this, adjacentBlocks);
     DestroyBlock();
 }
 
@@ -166,6 +169,8 @@ void Block::DestroyBlock() {
     // being destroyed finds it gone: it is counted, scored and freed once.
     if (isDestroy) return;
     isDestroy = true;
+    if (auto* gm = GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->UpdateScoreByBlock(pointScore);
     if (textDamage) textDamage->gameObject()->SetActive(false);
     if (IsFading()) {
         eng::Tweens().Cancel(tweenFadeId);

@@ -16,6 +16,7 @@
 #include "gameplay/Block.h"
 #include "gameplay/GameManager.h"
 #include "launcher/BallLauncher.h"
+#include "powerups/PowerUpManager.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -89,6 +90,8 @@ void Constelation::FinishPushDownTween() {
 }
 
 void Constelation::PushDownCells(int rowCreated) {
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) inventory->ResetPowerUp(PowerUpType::SuperBall);
+    if (GameManager* gm = GameManager::Instance()) gm->StartCheckObstacleSpawner();
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();
     eng::Vec3 p0 = transform().position();
@@ -192,6 +195,11 @@ eng::Routine Constelation::RemoveRowPowerUp(int indexLowerRow, std::function<voi
 }
 
 void Constelation::ContinueTurn(std::function<void()> onFinish) {
+    // The row power-up clears the rows, with its effect, sound and shake, when the scene has one.
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) {
+        inventory->RemoveRow(rowsDestroyContinue, std::move(onFinish));
+        return;
+    }
     StartCoroutine(RemoveLowerRows(rowsDestroyContinue, std::move(onFinish)));
 }
 

@@ -8,6 +8,7 @@
 #include "core/RunStats.h"
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
+#include "data/LoadSaveManager.h"
 #include "data/RemoteSettingManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,9 @@
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
+#include "gameplay/StarGridController.h"
+#include "obstacles/ObstaclesSpawner.h"
+#include "powerups/PowerUpClaimHandler.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -47,10 +51,12 @@ std::vector<StateLevel> PlayableEndlessLevels() {
 void GameManager::OnEnable() {
     LoadAllConstelationData();
     Events::OnNewLevel.Add(this, &GameManager::LoadConstelation);
+    SubscribeLevelEnd();
 }
 
 void GameManager::OnDisable() {
     Events::OnNewLevel.Remove(this, &GameManager::LoadConstelation);
+    UnsubscribeLevelEnd();
 }
 
 void GameManager::Start() {
@@ -182,7 +188,11 @@ void GameManager::LoadConstelation() {
     } else {
         FadeHud(1, 0);
     }
-    Invoke([this] { StartGame(); }, kStartDelay, "StartGame");
+    if (ShowsConstelationIntro() && starGridCtrll)
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Start, [this] { StartGame(); }, false);
+    else
+        Invoke([this] { StartGame(); }, kStartDelay, "StartGame");
 }
 
 void GameManager::SortIntoRows() {
@@ -236,15 +246,11 @@ void GameManager::RemoveBlockLeft(Block* block) {
     Events::OnCompleteLevel.Invoke();
     blockLeft = 0;
     isGameStarting = true;
-    // The balls are called home; the level's winding-up follows once they are back. Until that
-    // winding-up exists, a Normal level simply ends the run as complete.
-    if (bLauncher)
-        bLauncher->ResetLaunch(timetoballForceReturn, [] {
-            RunStats& stats = RunStats::Current();
-            ++stats.levels;
-            const GameSettingManager* settings = GameSettingManager::Instance();
-            if (!settings || settings->CurrentMode() == GameMode::Normal) stats.result = "complete";
-        });
+    OnLevelWon();
+}
+
+void GameManager::StartCheckObstacleSpawner() {
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->CheckAndInstantObstacule();
 }
 
 void GameManager::MoveBlockStar(Block* block) {
@@ -300,6 +306,182 @@ int GameManager::GetTotalBlockCurrentLevel() const {
 
 eng::Vec3 GameManager::posGameManager() const {
     return transform().position();
+}
+
+}  // namespace sv
+
+// The end of a level ---------------------------------------------------------------------------
+
+namespace sv {
+
+void GameManager::SubscribeLevelEnd() {
+    Events::OnContinue.Add(this, &GameManager::ReturnGame);
+}
+
+void GameManager::UnsubscribeLevelEnd() {
+    Events::OnContinue.Remove(this, &GameManager::ReturnGame);
+}
+
+void GameManager::OnLevelWon() {
+    isLevelCompleting = true;
+    CountLevelInRun();
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (settings && settings->CurrentMode() == GameMode::Normal) SaveLevelResult();
+    // The balls are called home and the turn closes before the wind-up goes on.
+    if (bLauncher)
+        bLauncher->ResetLaunch(timetoballForceReturn, [this] { PreCompleteEvent(); });
+    else
+        Invoke([this] { PreCompleteEvent(); }, timetoballForceReturn, "PreCompleteEvent");
+}
+
+void GameManager::SaveLevelResult() {
+    levelSaved.reset();
+    isNewLevelCompleted = false;
+    LoadSaveManager* saves = LoadSaveManager::Instance();
+    if (!saves) return;
+    int starCount = 0;
+    levelSaved = saves->SaveCurrentLevel(LevelScore(), isNewLevelCompleted, starCount);
+    RunStats::Current().stars = starCount;
+}
+
+int GameManager::LevelScore() const {
+    return uiManager ? uiManager->ScoreTotal() + uiManager->ScoreCurrent() : 0;
+}
+
+void GameManager::PreCompleteEvent() {
+    if (!uiManager) {
+        OnCompleteLevel();
+        return;
+    }
+    uiManager->OnEndCompleteAnim.Add(this, &GameManager::OnCompleteLevel);
+    uiManager->ShowCompleteLevelAnim();
+}
+
+void GameManager::OnCompleteLevel() {
+    if (uiManager) uiManager->OnEndCompleteAnim.Remove(this, &GameManager::OnCompleteLevel);
+    if (!isLevelCompleting) return;
+    isLevelCompleting = false;
+    if (ObstaclesSpawner* spawner = obstacleSpawner.get()) spawner->ClearAllObstacule(false, 0);
+    if (constelation) {
+        constelation->ResetBlockActive();
+        constelation->ClearLineStar();
+    }
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (!settings || settings->CurrentMode() == GameMode::Endless) {
+        OnCompleteLevelEndless();
+    } else if (settings->InLastLevel() && starGridCtrll) {
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnCompleteLevelNormalMode(); },
+            false);
+    } else {
+        OnCompleteLevelNormalMode();
+    }
+}
+
+void GameManager::OnCompleteLevelEndless() {
+    // The grid calls back only after this returns: the counters below are in place for the next draw.
+    if (starGridCtrll)
+        starGridCtrll->DrawConstelation(
+            currentLevel, StarGridController::ModoAnim::Complete, [this] { OnEndCompleteLevel(); }, false);
+    if (const RemoteSettingManager* remote = RemoteSettingManager::Instance())
+        levelPoint += remote->Gameplay_level_point_plus();
+    if (++upgradeDifficulty >= difficultyUP) {
+        ++currentDifficulty;
+        upgradeDifficulty = 0;
+    }
+    // After Hard, Medium and Hard take turns.
+    if (currentDifficulty == difficultyUP) currentDifficulty = 1;
+    if (!starGridCtrll) OnEndCompleteLevel();
+}
+
+void GameManager::OnEndCompleteLevel() {
+    EndRunIfDone();
+    if (!RunStats::Current().result.empty()) return;
+    // A drawn reward is claimed before the next level starts.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (claim && claim->ShowPopupClaim()) {
+        claim->OnCloseTrigger.Add(this, [] { Events::OnNewLevel.Invoke(); });
+        return;
+    }
+    Events::OnNewLevel.Invoke();
+}
+
+void GameManager::OnCompleteLevelNormalMode() {
+    // The level's reward, at its first completion, is claimed before the level complete screen opens.
+    PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
+    if (isNewLevelCompleted && claim && claim->ShowPopupClaimLevelReward()) {
+        claim->OnCloseTrigger.Add(this, [this] { ShowCompleteLevelMenu(levelSaved); });
+        return;
+    }
+    ShowCompleteLevelMenu(levelSaved);
+}
+
+void GameManager::ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave) {
+    // The screen compares this play with the level's record from before it, so the record is
+    // replaced only once the screen is open.
+    if (uiManager) uiManager->ShowLevelCompleteNormalMode();
+    if (levelSave)
+        if (GameSettingManager* settings = GameSettingManager::Instance())
+            settings->SetCurrentSaveLevel(levelSave);
+    EndRunIfDone();
+}
+
+void GameManager::CountLevelInRun() {
+    ++RunStats::Current().levels;
+}
+
+void GameManager::EndRunIfDone() {
+    RunStats& run = RunStats::Current();
+    if (run.levelsLimit > 0 && run.levels >= run.levelsLimit && run.result.empty()) run.result = "complete";
+}
+
+void GameManager::ReturnGame() {
+    --continueLimit;
+    if (constelation)
+        constelation->ContinueTurn([this] { OnEndContinue(); });
+    else
+        OnEndContinue();
+}
+
+void GameManager::OnEndContinue() {
+    isGameOver = false;
+}
+
+void GameManager::DestroyBlockAdjacent(Block* mainBlock, int countAdjacentBlocks) {
+    if (!mainBlock) return;
+    const GridCell::Parts cell = GridCell::Split(mainBlock->posCell);
+    std::vector<Block*> blocks;
+    for (Direction dir : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
+        GetBlocksAdjacent(blocks, cell.row, cell.column, countAdjacentBlocks, dir);
+    for (Block* block : blocks) block->DestroyBlock();
+}
+
+void GameManager::GetBlocksAdjacent(std::vector<Block*>& blocksAdj, const std::string& numberRow,
+                                    const std::string& charCol, int count, Direction dir) const {
+    int i = GridCell::RowIndex(numberRow), j = GridCell::ColumnIndex(charCol);
+    if (i < 0 || j < 0 || !constelation) return;
+    const auto& cells = constelation->DicBlockPosCell();
+    const int rows = static_cast<int>(ROW_DEF.size()), columns = static_cast<int>(COL_DEF.size());
+    for (int step = 0; step < count; ++step) {
+        switch (dir) {
+            case Direction::Up:
+                --i;
+                break;
+            case Direction::Down:
+                ++i;
+                break;
+            case Direction::Left:
+                --j;
+                break;
+            case Direction::Right:
+                ++j;
+                break;
+        }
+        if (i < 0 || i >= rows || j < 0 || j >= columns) return;
+        auto found =
+            cells.find(GridCell::Name(ROW_DEF[static_cast<size_t>(i)], COL_DEF[static_cast<size_t>(j)]));
+        if (found != cells.end() && found->second) blocksAdj.push_back(found->second.get());
+    }
 }
 
 }  // namespace sv

@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "data/GridCell.h"
+#include "data/LevelSaveData.h"
 #include "data/StateLevel.h"
 #include "engine/core/CallbackList.h"
 #include "engine/core/Math.h"
@@ -81,6 +82,8 @@ class GameManager : public Singleton<GameManager> {
     bool ShowsConstelationIntro() const;
 
     void NextRowIndex() { ++indexCurrentRow; }
+    /// The obstacle spawner's turn check, at every push of the rows.
+    void StartCheckObstacleSpawner();
     /// Counts a destroyed block off (called once per block, before it marks itself destroyed); at
     /// zero the level is won.
     void RemoveBlockLeft(Block* block);
@@ -118,7 +121,56 @@ class GameManager : public Singleton<GameManager> {
     int CurrentDifficulty() const { return currentDifficulty; }
     void SetCurrentDifficulty(int difficulty) { currentDifficulty = difficulty; }
 
+    // The end of a level: completion, game over, continue and the blocks in line with an explosion.
+
+    /// Grid directions: Up and Down step through ROW_DEF, Left and Right through COL_DEF.
+    enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+    /// The last block has fallen: a won Normal level is merged into the save record at once, so
+    /// leaving during the wind-up keeps it; then the balls are called home and PreCompleteEvent runs.
+    void OnLevelWon();
+    /// The balls are home after the last block fell: the complete animation, then OnCompleteLevel.
+    void PreCompleteEvent();
+    /// Clears obstacles, blocks and lines, then winds the level up by mode; once per level.
+    void OnCompleteLevel();
+    /// Draws the constellation, raises the Endless strength and difficulty.
+    void OnCompleteLevelEndless();
+    /// Shows the level complete screen, after a first completion's level reward popup.
+    void OnCompleteLevelNormalMode();
+    /// Opens the level complete screen, then stores this play's record as the level's saved result.
+    void ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave);
+    /// The Endless constellation has been shown: the next level loads in this scene.
+    void OnEndCompleteLevel();
+    /// The player continues: one continue is spent and the lowest rows are cleared.
+    void ReturnGame();
+    /// The rows of a continue are gone: play resumes.
+    void OnEndContinue();
+    /// Destroys the registered blocks up to countAdjacentBlocks cells away from mainBlock in each of
+    /// the four grid directions; mainBlock itself is left to its caller.
+    void DestroyBlockAdjacent(Block* mainBlock, int countAdjacentBlocks);
+    /// Appends the registered blocks met walking `count` cells from a cell in one direction; empty
+    /// cells do not stop the walk, the edge of the grid does.
+    void GetBlocksAdjacent(std::vector<Block*>& blocksAdj, const std::string& numberRow,
+                           const std::string& charCol, int count, Direction dir) const;
+
+    int UpgradeDifficulty() const { return upgradeDifficulty; }
+    int DifficultyUP() const { return difficultyUP; }
+    /// The won Normal level's stored entry, merged when its last block fell (none when nothing improved).
+    const std::optional<LevelSaveData>& LevelSaved() const { return levelSaved; }
+    bool IsNewLevelCompleted() const { return isNewLevelCompleted; }
+
   private:
+    // The end of a level.
+    void SubscribeLevelEnd();
+    void UnsubscribeLevelEnd();
+    /// Merges the won Normal level into the save record.
+    void SaveLevelResult();
+    /// The level's whole score: the finished turns and the one the last block ended.
+    int LevelScore() const;
+    /// Counts the won level in the run's figures; ends a run that asked for this many levels.
+    void CountLevelInRun();
+    void EndRunIfDone();
+
     /// Puts the file's levels of one difficulty back into the pool, shuffled.
     void RefillDifficulty(int difficulty);
     /// The pool's difficulty nearest to the wanted one (lower first), or -1 when the pool is empty.
@@ -145,6 +197,9 @@ class GameManager : public Singleton<GameManager> {
     int currentDifficulty = 0;
     int upgradeDifficulty = 0;
     int difficultyUP = 3;
+    std::optional<LevelSaveData> levelSaved;
+    bool isNewLevelCompleted = false;
+    bool isLevelCompleting = false;  ///< OnCompleteLevel is awaited (it runs once per level)
 };
 
 }  // namespace sv

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/GameManager.h"
 #include "launcher/BallLauncher.h"
+#include "powerups/PowerUpManager.h"
 
 namespace sv {
 namespace {
@@ -138,8 +139,10 @@ void Ball::PowerUp(bool active, int explosionCount) {
 
 // `position` is where the explosion's effect plays, once the effects service exists.
 void Ball::ExplodeRocket(eng::Vec3 /*position*/, bool effectOn) {
-    // The super-ball power-up (not built yet) swaps its reserve ball back in and counts this one
-    // back at the launcher here.
+    // The super-ball power-up puts its reserve ball back in this ball's place, counts it back from
+    // here and parks this ball.
+    if (PowerUpManager* inventory = PowerUpManager::Instance())
+        inventory->ResetPowerUp(PowerUpType::SuperBall);
     SetSpriteShown(false);
     if (launcher) transform().SetPosition(launcher->transform().position());
     if (effectOn) PlaySfx(SoundType::ROCKET_BOMB);

@@ -27,6 +27,7 @@
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
+#include "powerups/PowerUpManager.h"
 #include "ui/UIManager.h"
 
 namespace sv {
@@ -171,6 +172,14 @@ void BallLauncher::RemoveBallsPowerUp(int count) {
     if (txtBallCounts) txtBallCounts->color = eng::Color::White().WithAlpha(txtBallCounts->color.a);
 }
 
+bool BallLauncher::ReplaceBall(const Ball* current, Ball* ball) {
+    auto it =
+        std::find_if(balls.begin(), balls.end(), [current](const eng::Ref<Ball>& b) { return b == current; });
+    if (!current || !ball || it == balls.end()) return false;
+    *it = ball;
+    return true;
+}
+
 void BallLauncher::UpdateBallCounter() {
     if (txtBallCounts) txtBallCounts->text = eng::Format("X {0}", balls.size());
     RunStats::Current().balls = static_cast<int>(balls.size());
@@ -227,7 +236,9 @@ eng::Routine BallLauncher::LaunchBalls() {
         ball->SetSpriteShown(true);
         if (ball->IsSuperBall()) {
             ball->SetIsRocketLaunching(true);
-            co_await eng::WaitWhile{[ref] { return ref && ref->IsRocketLaunching(); }};
+            // A named wait: g++ 12 destroys a braced temporary holding a lambda twice in co_await.
+            eng::WaitWhile launching{[ref] { return ref && ref->IsRocketLaunching(); }};
+            co_await launching;
         }
         co_await eng::WaitForSeconds{timetoball};
     }
@@ -325,7 +336,11 @@ void BallLauncher::DisplayBall(bool onlyFirst) {
 }
 
 void BallLauncher::ShowInFlightPanel(bool show) {
-    // The power-up inventory swaps this panel with its own; until it exists the launcher shows it.
+    // The power-up inventory swaps this panel with its own; without one the launcher shows it.
+    if (PowerUpManager* inventory = PowerUpManager::Instance()) {
+        inventory->ShowPanel(show);
+        return;
+    }
     if (panelReturnBalls) panelReturnBalls->SetEnabled(show);
 }
 

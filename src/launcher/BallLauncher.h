@@ -93,6 +93,8 @@ class BallLauncher : public eng::Component {
     const std::vector<eng::Ref<Ball>>& Balls() const { return balls; }
     /// The player may aim: between volleys, once the balls are gathered and the board has moved.
     bool IsReadyToLaunch() const { return isReadyToLaunch && !isGathering; }
+    /// A volley has been fired and not all of its balls are back yet.
+    bool IsVolleyInFlight() const { return !isReadyToLaunch; }
     /// Balls counted back in this volley (each once), plus balls created since the launch; between
     /// volleys, balls created since the last gathering.
     int BallsReady() const { return static_cast<int>(ballsCounted.size()); }
@@ -110,6 +112,9 @@ class BallLauncher : public eng::Component {
     void RemoveBalls(int count);
     void MoreBallsPowerUp(int count);
     void RemoveBallsPowerUp(int count);
+    /// Puts `ball` in the list in the place of `current`, keeping the list's length (the super ball
+    /// and the ball it stands in for); false when `current` is not in the list.
+    bool ReplaceBall(const Ball* current, Ball* ball);
 
     // The volley.
     /// Fires the volley toward the aim line's hit point, when play is valid.

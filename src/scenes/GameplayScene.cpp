@@ -19,11 +19,17 @@
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
+#include "gameplay/StarGridController.h"
 #include "launcher/BallLauncher.h"
 #include "scenes/BoardPrefabs.h"
+#include "scenes/FxPrefabs.h"
 #include "scenes/HudPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
+#include "scenes/ObstaclePrefabs.h"
+#include "scenes/PowerUpPrefabs.h"
+#include "scenes/SettingsPrefabs.h"
 #include "scenes/SkyBackground.h"
+#include "scenes/StarGridPrefabs.h"
 #include "ui/UIManager.h"
 #include "ui/txtDamage.h"
 
@@ -66,6 +72,7 @@ void BuildServices(eng::World& w) {
     auto* settings = w.CreateGameObject("GameSettingManager")->AddComponent<GameSettingManager>();
     w.CreateGameObject("RemoteSettingManager")->AddComponent<RemoteSettingManager>();
     w.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    SettingsPrefabs::BuildSetting();
     if (std::optional<StartSelection> selection = std::exchange(PendingSelection(), std::nullopt))
         ApplySelection(settings, *selection);
 }
@@ -87,6 +94,7 @@ void GameplayScene::Build(eng::World& w) {
 
     eng::GameObject* scene = w.CreateGameObject("Gameplay");
     eng::Transform* root = &scene->transform();
+    FxPrefabs::BuildFxManager(scene);
     PoolManager* pool = BoardPrefabs::BuildPool(root);
     pool->textDamagePrefab = [](eng::Transform* parent) -> eng::Component* {
         return HudPrefabs::BuildDamageText(parent);
@@ -101,7 +109,11 @@ void GameplayScene::Build(eng::World& w) {
     game->constelation = board;
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
+    PowerUpPrefabs::BuildGameplayPowerUps(root, game->bLauncher.get());
+    ObstaclePrefabs::BuildSpawner(root, game, pool);
+    ObstaclePrefabs::HideBoundsFromAim(game->bLauncher->launchPreview.get());
 }
 
 }  // namespace sv

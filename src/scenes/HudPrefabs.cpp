@@ -13,14 +13,17 @@
 #include "engine/ui/UI.h"
 #include "gameplay/GameOverCollider.h"
 #include "scenes/HudValues.h"
+#include "scenes/LevelCompletePrefabs.h"
 #include "scenes/ShipArt.h"
 #include "ui/AnimStartCompleteLevelHandler.h"
 #include "ui/ColorThemeStageHandler.h"
 #include "ui/ComboHitMessageHandler.h"
 #include "ui/FeedbackMessagePointHandler.h"
 #include "ui/GameoverPanel.h"
+#include "ui/PanelStarProgressHandler.h"
 #include "ui/TextFitWidth.h"
 #include "ui/UIManager.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 #include "ui/txtDamage.h"
 
 namespace sv {
@@ -180,9 +183,10 @@ void BuildNormalHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
         FittedLabel(Place("txtSubtitleConstelation", canvas, {540, hud::kSubtitleRowY}, {width, 46}),
                     {hud::kSubtitleFontNormal, hud::kSubtleTextColor});
     ui->txtScoreNormalValue = ScoreColumn(canvas, "txtScoreValue", parts.themed);
-    // The star bar of the level's score goes here.
-    Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
-          {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
+    // The star bar of the level's score.
+    GameObject* starSlot = Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
+                                 {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
+    ui->pnlStarProgress = LevelCompletePrefabs::BuildStarBar(&starSlot->transform());
     ui->graphicHideTransicion.emplace_back(ui->txtNameConstelationNormal.get());
     ui->graphicHideTransicion.emplace_back(ui->txtSubtitleConstelationNormal.get());
 }
@@ -592,6 +596,7 @@ UIManager* HudPrefabs::BuildHud(eng::Transform* parent, GameOverCollider* warnin
     BuildFeedback(ui, &root->transform(), parts);
     BuildGameOver(ui, &root->transform(), parts);
     BuildWarning(ui, &root->transform());
+    ui->uiNormalModeLvlComplete = LevelCompletePrefabs::BuildLevelCompleteScreen(&root->transform());
     ui->animStartCompleteHandler =
         BuildLevelSequence(&root->transform(), "AnimStartCompleteLevel", hud::kStartShips);
     ui->animLastLevelHandler = BuildLevelSequence(&root->transform(), "AnimLastLevel", hud::kLastLevelShips,

@@ -24,6 +24,8 @@
 #include "ui/ComboHitMessageHandler.h"
 #include "ui/FeedbackMessagePointHandler.h"
 #include "ui/GameoverPanel.h"
+#include "ui/PanelStarProgressHandler.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
 namespace {
@@ -99,8 +101,15 @@ void UIManager::Start() {
     SetText(txtScoreNormalValue, "0");
     SetText(txtStageCount, "1");
 
+    if (UINormalLevelCompleteHandler* screen = uiNormalModeLvlComplete.get()) {
+        screen->OnRetry.Add(this, [this] { OnRetry(); });
+        screen->OnHome.Add(this, [this] { OnHome(); });
+        screen->OnNext.Add(this, &UIManager::OnNextLevel);
+    }
     SetCanvas(hudEndlesCanvas, mode == GameMode::Endless);
     SetCanvas(hudNormalCanvas, mode == GameMode::Normal);
+    if (PanelStarProgressHandler* bar = pnlStarProgress.get(); bar && mode == GameMode::Normal)
+        bar->InitScoresValues();
 
     if (AnimStartCompleteLevelHandler* anim = animStartCompleteHandler.get()) {
         anim->OnStartLevelAnimEnd.Add(this, &UIManager::OnEndStartAnimationEvent);
@@ -170,6 +179,12 @@ void UIManager::UpdateScoreEndTurn() {
 
 void UIManager::UpdateStarBarProgress() {
     SetText(txtScoreNormalValue, eng::ToText(scoreTotal));
+    if (PanelStarProgressHandler* bar = pnlStarProgress.get()) bar->StartIncresseBarr(scoreTotal);
+}
+
+void UIManager::ShowLevelCompleteNormalMode() {
+    if (UINormalLevelCompleteHandler* screen = uiNormalModeLvlComplete.get())
+        screen->Show(scoreTotal, TextOf(txtNameConstelationNormal), TextOf(txtSubtitleConstelationNormal));
 }
 
 void UIManager::HideHud(float alpha) {

@@ -30,6 +30,8 @@ class ComboHitMessageHandler;
 class FeedbackMessagePointHandler;
 class GameOverCollider;
 class GameoverPanel;
+class PanelStarProgressHandler;
+class UINormalLevelCompleteHandler;
 
 class UIManager : public eng::Component {
   public:
@@ -74,6 +76,10 @@ class UIManager : public eng::Component {
     eng::Ref<eng::Animator> animWarnTurn;
     /// The warning zone: a second bottom-line detector.
     eng::Ref<GameOverCollider> warningCollider;
+    /// The level complete screen (Normal mode).
+    eng::Ref<UINormalLevelCompleteHandler> uiNormalModeLvlComplete;
+    /// The star bar of the Normal HUD.
+    eng::Ref<PanelStarProgressHandler> pnlStarProgress;
     /// Seconds between the last level's complete sequence and the return to the menu.
     float endGameTime = 2;
 
@@ -97,6 +103,8 @@ class UIManager : public eng::Component {
     void HideHud(float alpha);
     void ShowStartLevelAnim();
     void ShowCompleteLevelAnim();
+    /// Opens the level complete screen with the level total and the Normal HUD's texts.
+    void ShowLevelCompleteNormalMode();
     void ShowGameOverCanvas();
     /// The player accepts the continue: acts once per offer.
     void OnViewVideo();

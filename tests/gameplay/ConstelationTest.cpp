@@ -206,13 +206,19 @@ TEST_F(ConstelationTest, LevelEndReturnsEveryBlockToThePoolAndLeavesTheBoardBusy
 
 class ConstelationLinesTest : public ConstelationTest {
   protected:
+    /// The stars and one block far above the start line, so freeing every star does not end the level
+    /// (which would clear the lines).
+    static std::vector<sv::BlockData> WithBlockLeft(std::vector<sv::BlockData> stars) {
+        stars.push_back(Record("1M", 12, 20 * board::kRowStep));
+        return stars;
+    }
     std::vector<eng::LineRenderer*> ActiveLines() {
         std::vector<eng::LineRenderer*> lines;
         for (auto* line : f.world.FindObjectsOfType<eng::LineRenderer>()) lines.push_back(line);
         return lines;
     }
     void FreeStars(std::vector<sv::BlockData> stars) {
-        f.Build(std::move(stars));
+        f.Build(WithBlockLeft(std::move(stars)));
         f.StartLevel();
         eng::logcapture::Clear();
         for (const auto& [cell, block] : f.board->DicBlockPosCell()) block->DestroyBlock();
@@ -243,7 +249,8 @@ TEST_F(ConstelationLinesTest, TwoStarsListingEachOtherGetTwoLinesAndTheSecondReq
 }
 
 TEST_F(ConstelationLinesTest, LineWaitsForAStarStillInFlight) {
-    f.Build({Record("15A", 0, 0, CellType::BlockStart, {"15B"}), Record("15B", 1, 0, CellType::BlockStart)});
+    f.Build(WithBlockLeft(
+        {Record("15A", 0, 0, CellType::BlockStart, {"15B"}), Record("15B", 1, 0, CellType::BlockStart)}));
     f.StartLevel();
     f.BlockAt("15A")->DestroyBlock();
     f.Run(0.3f);

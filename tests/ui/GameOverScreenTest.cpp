@@ -55,7 +55,7 @@ TEST_F(GameOverScreenTest, WithoutContinuesLeftTheFailedPopupShowsAtOnce) {
 }
 
 TEST_F(GameOverScreenTest, ADoubleTapOnContinueContinuesOnce) {
-    Build(sv::GameMode::Normal, 1);
+    Build(sv::GameMode::Normal, 2);  // a continue is spent: two make a second offer
     sv::Events::OnGameOver.Invoke();
     Frame();
     eng::Button* button = ui->btnViewVideo.get();

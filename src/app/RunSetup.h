@@ -1,0 +1,17 @@
+#pragma once
+// What a run needs from the command line around the end of a level: when the game itself ends the
+// run, the level played when no mode is given, and the test driver's `dump save`.
+#include <nlohmann/json.hpp>
+
+namespace sv {
+
+struct Options;
+class TestDriver;
+
+/// The save record in memory, as the game would write it ({"save": null} without a save manager).
+nlohmann::json DumpSave();
+/// Sets the run's limits and the default start, and registers "save" with the driver. Call after
+/// the run's figures have been reset and before the first scene is built.
+void PrepareLevelRun(const Options& o, TestDriver& driver);
+
+}  // namespace sv

@@ -1,0 +1,58 @@
+#pragma once
+// One entry of the level list: the level's number (or, for the last level of the episode, the
+// constellation's thumbnail), the stars won, a reward icon and a marker on the next level to play.
+// A level that cannot be played yet is dimmed and its button does not react. A press raises
+// OnSelectLevel with the level and its stored result.
+#include <optional>
+
+#include "data/LevelNormalMode.h"
+#include "data/LevelSaveData.h"
+#include "engine/core/CallbackList.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace sv {
+
+class BlockNivelHandler : public eng::Component {
+  public:
+    /// An empty and a full star image; one of them shows.
+    struct PairStarImage {
+        eng::Ref<eng::Image> empty;
+        eng::Ref<eng::Image> full;
+        void Show(bool isFull) const;
+        void Hide() const;
+    };
+
+    /// The marker of the next level to play.
+    eng::Ref<eng::GameObject> currentAnimSelect;
+    eng::Ref<eng::Text> txtLevelNumber;
+    PairStarImage star1, star2, star3;
+    /// The constellation's thumbnail, shown on the last level.
+    eng::Ref<eng::Image> imgConstellation;
+    eng::Ref<eng::Image> imgReward;
+
+    using SelectList = eng::CallbackList<const LevelNormalMode&, const std::optional<LevelSaveData>&>;
+    SelectList OnSelectLevel = SelectList::WithNoOp();
+
+    void Awake() override;
+    /// Shows the level with its stored result; `isAvailable` tells whether it can be played.
+    void Build(const LevelNormalMode& dataLvl, const std::optional<LevelSaveData>& saveLvl, bool isAvailable);
+    void OnSelect();
+
+    eng::Button* BtnRef() const { return btnRef.get(); }
+    const LevelNormalMode& CurrentLvl() const { return currentLvl; }
+    const std::optional<LevelSaveData>& CurrentSave() const { return currentSave; }
+
+  private:
+    eng::Ref<eng::Button> btnRef;
+    LevelNormalMode currentLvl;
+    std::optional<LevelSaveData> currentSave;
+};
+
+}  // namespace sv

@@ -1,0 +1,50 @@
+#pragma once
+// Finds a constellation's thumbnail and artwork from the art records. Without records of its own
+// the service makes one per constellation of the Normal-mode episodes when it is created; their
+// thumbnails are drawn, when first asked for, from the richest level of the constellation (the one
+// with the most stars). At
+// most one artwork is held at a time: asking for another constellation lets go of the one held,
+// and asking twice for the same constellation makes it once.
+#include <functional>
+#include <map>
+
+#include "core/Singleton.h"
+#include "data/StateLevel.h"
+#include "menus/PathArtConstelationSO.h"
+
+namespace sv {
+
+class LoadArtConstelationManager : public Singleton<LoadArtConstelationManager> {
+  public:
+    PathArtConstelationSO pathArtConfig;
+    /// Draws a constellation's picture of `pixels` a side from its level: the thumbnails, and the
+    /// artwork of records without an art file. No drawing: no thumbnails and no drawn artwork.
+    std::function<eng::SpriteRef(const StateLevel& level, int pixels)> drawConstelation;
+    /// Sizes of the drawn pictures, texture pixels a side.
+    int thumbPixels = 128;
+    int artPixels = 512;
+
+    /// The artwork of a constellation, or none when it has no record or no artwork.
+    eng::SpriteRef LoadArtConstelation(TypeConstelation type);
+    /// The thumbnail of a constellation, or none when it has no record.
+    eng::SpriteRef GetThumbConstelation(TypeConstelation type);
+
+    TypeConstelation CurrentLoadType() const { return currentLoadType; }
+    /// How many artworks have been made (a repeated request makes none).
+    int LoadCount() const { return loadCount; }
+
+  protected:
+    void OnAwake() override;
+
+  private:
+    /// One record per constellation of the episodes, their thumbnails still to be drawn.
+    void MakeRecordsFromEpisodes();
+    eng::SpriteRef MakeArtwork(const PathArtConstelationSO::PathRef& path) const;
+
+    eng::SpriteRef artLoad;
+    TypeConstelation currentLoadType = TypeConstelation::NINGUNO;
+    int loadCount = 0;
+    std::map<TypeConstelation, StateLevel> levelOfType;
+};
+
+}  // namespace sv

@@ -1,0 +1,72 @@
+#include "menus/TermUsesPanel.h"
+
+#include "audio/SoundManager.h"
+#include "data/LoadSaveManager.h"
+#include "engine/services/Application.h"
+#include "engine/ui/UI.h"
+#include "menus/PanelFade.h"
+#include "menus/TextHyperlinkHandler.h"
+
+namespace sv {
+namespace {
+void PressSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+}
+}  // namespace
+
+void TermUsesPanel::Awake() {
+    if (eng::Canvas* c = canvas.get()) c->SetEnabled(false);
+    if (eng::Toggle* t = tgAccept.get()) t->onValueChanged.Add(this, &TermUsesPanel::OnChangeToogle);
+    if (eng::Button* b = btnPlay.get()) {
+        b->onClick.Add(this, &TermUsesPanel::OnPressPlay);
+        b->interactable = tgAccept && tgAccept->isOn;
+    }
+}
+
+void TermUsesPanel::OnEnable() {
+    if (TextHyperlinkHandler* links = hyperlinkHandler.get())
+        links->OnClickHyperlink.Add(this, &TermUsesPanel::HyperlinkHandler_OnClickHyperlink);
+}
+
+void TermUsesPanel::OnDisable() {
+    if (TextHyperlinkHandler* links = hyperlinkHandler.get())
+        links->OnClickHyperlink.Remove(this, &TermUsesPanel::HyperlinkHandler_OnClickHyperlink);
+}
+
+void TermUsesPanel::Show() {
+    if (eng::Canvas* c = canvas.get()) c->SetEnabled(true);
+    if (eng::Toggle* t = tgAccept.get()) t->SetIsOn(false);
+    if (eng::Button* b = btnPlay.get()) b->interactable = false;
+    if (eng::CanvasGroup* g = canvasGP.get()) {
+        g->interactable = true;
+        PanelFade::Alpha(g, 0, 1, showFadeTime);
+    }
+    isShow = true;
+}
+
+void TermUsesPanel::OnChangeToogle(bool isCheck) {
+    if (isShow) PressSound();
+    if (eng::Button* b = btnPlay.get()) b->interactable = isCheck;
+}
+
+void TermUsesPanel::OnPressPlay() {
+    PressSound();
+    if (eng::Button* b = btnPlay.get()) b->interactable = false;
+    eng::Ref<eng::Canvas> surface = canvas;
+    if (eng::CanvasGroup* g = canvasGP.get()) {
+        g->interactable = false;
+        PanelFade::Alpha(g, 1, 0, showFadeTime, [surface] {
+            if (eng::Canvas* c = surface.get()) c->SetEnabled(false);
+        });
+    }
+    LoadSaveManager::CheckTermUses();
+}
+
+void TermUsesPanel::HyperlinkHandler_OnClickHyperlink(const std::string& linkID) {
+    const char* url = linkID == "linkTS" ? URL_TERM_USES : linkID == "linkPP" ? URL_PRIVACY_POLICY : nullptr;
+    if (!url) return;
+    PressSound();
+    eng::Application::OpenURL(url);
+}
+
+}  // namespace sv

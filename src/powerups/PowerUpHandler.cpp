@@ -1,0 +1,56 @@
+#include "powerups/PowerUpHandler.h"
+
+#include "audio/SoundManager.h"
+#include "data/GameSettingManager.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameManager.h"
+#include "launcher/BallLauncher.h"
+
+namespace sv {
+
+void PowerUpHandler::Awake() {
+    if (auto* settings = GameSettingManager::Instance(); settings && settings->DebugMode())
+        powerUpCountLeft = 99;
+    UpdateButtonAndCounterText();
+    OnAwake();
+}
+
+void PowerUpHandler::OnEnable() {
+    if (btnActive) btnActive->onClick.Add(this, &PowerUpHandler::OnPressButton);
+    OnEnabled();
+}
+
+void PowerUpHandler::OnDisable() {
+    if (btnActive) btnActive->onClick.Remove(this, &PowerUpHandler::OnPressButton);
+    OnDisabled();
+}
+
+void PowerUpHandler::OnPressButton() {
+    // Never while a volley is in flight or the balls are still sliding home.
+    auto* gm = GameManager::Instance();
+    if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr; launcher && !launcher->IsReadyToLaunch())
+        return;
+    if (powerUpCountLeft <= 0) return;
+    if (!CanActivate()) return;
+    --powerUpCountLeft;
+    if (btnActive) btnActive->interactable = false;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+    if (txtCountValue) txtCountValue->text = eng::Format("x{0}", powerUpCountLeft);
+    OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
+    Activate();
+}
+
+void PowerUpHandler::AddMoreUses(int value) {
+    powerUpCountLeft += value;
+    OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
+    UpdateButtonAndCounterText();
+}
+
+void PowerUpHandler::UpdateButtonAndCounterText() {
+    if (txtCountValue) txtCountValue->text = eng::Format("x{0}", powerUpCountLeft);
+    if (btnActive) btnActive->interactable = powerUpCountLeft > 0;
+}
+
+}  // namespace sv

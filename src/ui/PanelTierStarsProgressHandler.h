@@ -1,0 +1,77 @@
+#pragma once
+// The star tier bar of the level complete screen. The player's total of stars walks through the
+// configured bars; passing a mark grants its power-up reward at once, and the bar then fills past
+// it with the mark's unlock animation. A full bar fades out, the next one fades in and the rest of
+// the stars fill it; after the last bar the first comes round again.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+#include "engine/time/Tween.h"
+#include "ui/PairIconReward.h"
+#include "ui/StarsTiersConfigSO.h"
+
+namespace eng {
+class CanvasGroup;
+class RectTransform;
+}  // namespace eng
+
+namespace sv {
+
+class TierStarHandler;
+
+class PanelTierStarsProgressHandler : public eng::Component {
+  public:
+    /// Seconds: fade-out of the panel before the next bar.
+    float switchBarFadeOut = 0.25f;
+    /// Seconds: fade-in of the panel with the next bar.
+    float switchBarFadeIn = 0.25f;
+    /// Seconds: wait before a bar starts filling.
+    float delayFillBar = 1;
+    /// Seconds: wait after a full bar before the fade-out.
+    float delayNewFillBar = 2;
+    /// Seconds: duration of one fill.
+    float timeFillBar = 1;
+    /// Curve of the fill.
+    eng::Ease tweenFillBar = eng::Ease::OutCubic;
+    /// Icon of each reward kind.
+    std::vector<PairIconReward> iconRewardConfig;
+    /// The bars.
+    StarsTiersConfigSO tierConfig;
+    /// Template of a mark; copies are made under rectBaseBar, whose left end is x = 0 of the marks.
+    eng::Prefab<TierStarHandler> tierPrefab;
+    /// The empty bar: its width is a whole bar.
+    eng::Ref<eng::RectTransform> rectBaseBar;
+    /// The filled part (anchored at the bar's left end); its width is animated.
+    eng::Ref<eng::RectTransform> rectFillBar;
+
+    /// Shows the progress of this play's gain; OnEndAnimation is called once, when the whole
+    /// sequence (over as many bars as it takes) has ended.
+    void Show(int starsGain, std::function<void()> OnEndAnimation);
+
+    int CurrentPlayerStars() const { return currentPlayerStars; }
+    int StarsExcess() const { return starsExcess; }
+    const std::vector<eng::Ref<TierStarHandler>>& ListTiersHandlers() const { return listTiersHandlers; }
+
+    void Awake() override;
+    void OnDisable() override;
+
+  private:
+    void StartFillBar(float startX, float targetX, std::function<void()> onEnd);
+    void OnUpdateBarWidth(float w);
+    void BuildTier(const StarTierData& tier, const StarTierData& lastTier, float currentPosX, float maxSize);
+    void EndOfFill(int starsGain, std::function<void()> OnEndAnimation);
+    void NewCicleFillBar(int starGainLeft, std::function<void()> OnEndAnimation);
+    void AddTierRewardToPlayer(const StarTierData& tier);
+    void SetAlpha(float alpha);
+
+    eng::Ref<eng::CanvasGroup> canvasGp;
+    std::vector<eng::Ref<TierStarHandler>> listTiersHandlers;
+    int currentPlayerStars = 0;
+    int starsExcess = -1;
+    int tweenBarId = -1;
+};
+
+}  // namespace sv

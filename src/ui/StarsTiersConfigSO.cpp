@@ -1,0 +1,56 @@
+#include "ui/StarsTiersConfigSO.h"
+
+#include <algorithm>
+
+#include "data/JsonField.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "powerups/LoadConfigAsset.h"
+
+namespace sv {
+
+const TierPairData& StarsTiersConfigSO::GetTierData(int& starsLeft) const {
+    size_t bar = 0;
+    while (starsLeft >= 1 && starsLeft >= tierLevelCollection[bar].Length()) {
+        starsLeft -= tierLevelCollection[bar].Length();
+        bar = (bar + 1) % tierLevelCollection.size();
+    }
+    return tierLevelCollection[bar];
+}
+
+bool StarsTiersConfigSO::IsUsable() const {
+    if (tierLevelCollection.empty()) return false;
+    return std::all_of(tierLevelCollection.begin(), tierLevelCollection.end(),
+                       [](const TierPairData& bar) { return bar.Length() > 0; });
+}
+
+void StarsTiersConfigSO::Validate(const std::string& source) {
+    std::vector<TierPairData> usable;
+    for (size_t i = 0; i < tierLevelCollection.size(); ++i) {
+        TierPairData& bar = tierLevelCollection[i];
+        std::stable_sort(
+            bar.tiers.begin(), bar.tiers.end(),
+            [](const StarTierData& a, const StarTierData& b) { return a.starsReq < b.starsReq; });
+        // A bar without length would be passed over for ever by a total of stars.
+        if (bar.Length() <= 0) {
+            eng::LogWarning(eng::Format("{0}: bar {1} has no mark above 0 stars and is left out", source, i));
+            continue;
+        }
+        usable.push_back(std::move(bar));
+    }
+    tierLevelCollection = std::move(usable);
+}
+
+StarsTiersConfigSO StarsTiersConfigSO::Load(const std::string& resource) {
+    auto config = LoadConfigAsset<StarsTiersConfigSO>(resource, "stars grant no rewards");
+    config.Validate(resource);
+    if (config.tierLevelCollection.empty()) eng::LogWarning(resource + " holds no star tier bar");
+    return config;
+}
+
+void from_json(const nlohmann::json& j, StarsTiersConfigSO& config) {
+    config = StarsTiersConfigSO{};
+    ReadField(j, "tierLevelCollection", config.tierLevelCollection);
+}
+
+}  // namespace sv

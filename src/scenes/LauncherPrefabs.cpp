@@ -68,6 +68,25 @@ eng::Animator* AddPop(GameObject* go, const std::string& trigger, float peak, fl
     return animator;
 }
 
+/// The bonus-ball label pops up, stays a moment and fades out, on the trigger "ballsplus".
+eng::Animator* AddBonusPop(GameObject* go, eng::TextMesh* label) {
+    auto* animator = go->AddComponent<eng::Animator>();
+    eng::Ref<eng::TextMesh> text = label;
+    eng::AnimationClip clip{"ballsplus", l::kBonusLabelTime};
+    eng::Ref<GameObject> target = go;
+    clip.tracks.push_back({[target](float s) {
+                               if (target) target->transform().SetLocalScale({s, s, 1});
+                           },
+                           {{0, 1}, {0.15f, 1.4f}, {0.4f, 1}}});
+    clip.tracks.push_back({[text](float a) {
+                               if (text) text->color.a = a;
+                           },
+                           {{0, 1}, {l::kBonusLabelTime * 0.7f, 1}, {l::kBonusLabelTime, 0}}});
+    animator->AddClip(clip);
+    animator->AddTriggerTransition("ballsplus", "ballsplus");
+    return animator;
+}
+
 /// A UI element placed by its bottom-left corner and size in reference pixels.
 GameObject* UIBox(const char* name, GameObject* parent, eng::Rect r, Color color, bool raycast) {
     GameObject* go = eng::CreateUIObject(name, parent, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
@@ -247,8 +266,9 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     launcher->txtBallCounts = AddLabel(counter, l::kCounterSize, l::kCounterColor);
     launcher->animBallCounts = AddPop(counter, "StarCount", 1.25f, 0.25f);
     GameObject* bonus = Child("BonusBallCount", go, {0, l::kBonusCounterY});
-    launcher->txtBonusBallCounts = AddLabel(bonus, l::kCounterSize * 0.8f, l::kCounterPowerUpColor);
-    launcher->animBonusBallCounts = AddPop(bonus, "ballsplus", 1.4f, 0.4f);
+    launcher->txtBonusBallCounts =
+        AddLabel(bonus, l::kCounterSize * 0.8f, l::kCounterPowerUpColor.WithAlpha(0));
+    launcher->animBonusBallCounts = AddBonusPop(bonus, launcher->txtBonusBallCounts.get());
     launcher->colorTextPowerUp = l::kCounterPowerUpColor;
 
     launcher->launchPreview = BuildAimLine(go);

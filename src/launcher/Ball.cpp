@@ -1,9 +1,8 @@
 #include "launcher/Ball.h"
 
-#include "audio/FxManager.h"
-
 #include <cmath>
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalSetAlpha.h"
 #include "engine/physics/Physics2D.h"

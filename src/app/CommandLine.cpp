@@ -27,6 +27,7 @@ std::string Usage() {
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
   --levels N            Endless: stop after N completed levels
+  --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
   --max-sim-seconds S   stop a run after S seconds of game time
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
@@ -97,6 +98,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = number(o.level, 1);
         } else if (arg == "--levels") {
             ok = number(o.levels, 1);
+        } else if (arg == "--endless-level") {
+            ok = number(o.endlessLevel, 1);
         } else if (arg == "--max-sim-seconds") {
             std::string_view v;
             ok = value(v);
@@ -125,6 +128,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return r;
         }
     }
+    if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
     return r;
 }
 

@@ -146,6 +146,10 @@ int RunProgram(int argc, char** argv) {
             StartSelection{o.mode == "endless" ? GameMode::Endless : GameMode::Normal, o.episode, o.level});
     PrepareLevelRun(o, driver);
     world.BuildNow(o.mode.empty() ? kMainMenuScene : kGameplayScene);
+    if (!SelectEndlessLevel(o)) {
+        std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
+        return kExitUsage;
+    }
 
     std::string result;
     int frame = 0;

@@ -3,7 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
+#include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "gameplay/GameManager.h"
 #include "scenes/GameplayScene.h"
 
 namespace sv {
@@ -21,7 +23,20 @@ void PrepareLevelRun(const Options& o, TestDriver& driver) {
     // screen. A screenshot run goes on to its frame.
     const bool unattended = o.headless && o.script.empty() && o.screenshot.empty();
     const bool normal = o.mode != "endless";
-    RunStats::Current().levelsLimit = o.levels > 0 ? o.levels : (unattended && normal ? 1 : 0);
+    const bool oneLevel = (unattended && normal) || o.endlessLevel > 0;
+    RunStats::Current().levelsLimit = o.levels > 0 ? o.levels : (oneLevel ? 1 : 0);
+}
+
+bool SelectEndlessLevel(const Options& o) {
+    if (o.endlessLevel <= 0) return true;
+    const std::vector<StateLevel> levels = LevelFileLoader::LoadEndlesLevels();
+    GameManager* game = GameManager::Instance();
+    const size_t index = static_cast<size_t>(o.endlessLevel) - 1;
+    if (!game || index >= levels.size() || levels[index].blockData.empty()) return false;
+    // Constellation and difficulty name one level of the pool: the generator writes one of each.
+    game->testConstelation = levels[index].typeConstelation;
+    game->SetCurrentDifficulty(static_cast<int>(levels[index].typeDifficulty));
+    return true;
 }
 
 }  // namespace sv

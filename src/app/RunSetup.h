@@ -1,6 +1,7 @@
 #pragma once
-// What a run needs from the command line around the end of a level: when the game itself ends the
-// run, the level played when no mode is given, and the test driver's `dump save`.
+// What a run needs from the command line around the level it plays: when the game itself ends the
+// run, the level played when no mode is given or one Endless level is asked for, and the test
+// driver's `dump save`.
 #include <nlohmann/json.hpp>
 
 namespace sv {
@@ -13,5 +14,8 @@ nlohmann::json DumpSave();
 /// Sets the run's limits and the default start, and registers "save" with the driver. Call after
 /// the run's figures have been reset and before the first scene is built.
 void PrepareLevelRun(const Options& o, TestDriver& driver);
+/// With --endless-level N: the level controller of the built scene plays the N-th level of
+/// statesLevels. False when there is no such playable level.
+bool SelectEndlessLevel(const Options& o);
 
 }  // namespace sv

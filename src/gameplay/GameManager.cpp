@@ -143,9 +143,15 @@ std::optional<StateLevel> GameManager::GetNextLevel() {
 
 std::optional<StateLevel> GameManager::ChooseLevel() {
     if (testConstelation != TypeConstelation::NINGUNO) {
+        // The constellation's level of the current difficulty when the pool has one.
         auto it =
-            std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(),
-                         [this](const StateLevel& l) { return l.typeConstelation == testConstelation; });
+            std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(), [this](const StateLevel& l) {
+                return l.typeConstelation == testConstelation &&
+                       static_cast<int>(l.typeDifficulty) == currentDifficulty;
+            });
+        if (it == collectionLevesPool.end())
+            it = std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(),
+                              [this](const StateLevel& l) { return l.typeConstelation == testConstelation; });
         if (it != collectionLevesPool.end()) {
             ++indexLevelRun;
             return *it;

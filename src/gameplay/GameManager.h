@@ -46,7 +46,8 @@ class GameManager : public Singleton<GameManager> {
     eng::Ref<BallLauncher> bLauncher;
     /// Development: when > 0, only the first blocks (in row order) of a level are used.
     int testBlockLimit = 0;
-    /// Development: when set, every level is the first Endless-pool level of this constellation.
+    /// Development: when set, every level is the first Endless-pool level of this constellation (of
+    /// the current difficulty when the pool has one).
     TypeConstelation testConstelation = TypeConstelation::NINGUNO;
     /// The bottom line.
     eng::Ref<GameOverCollider> gameOverTrigger;

@@ -22,12 +22,19 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(r.options.level, 2);
     EXPECT_EQ(*r.options.seed, 9u);
     EXPECT_DOUBLE_EQ(r.options.maxSimSeconds, 12.5);
+    EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
 }
 
 TEST(CommandLine, RejectsBadInput) {
-    for (auto args : std::vector<std::vector<const char*>>{
-             {"--bogus"}, {"--mode", "story"}, {"--episode"}, {"--episode", "x"}, {"--level", "0"},
-             {"--max-sim-seconds", "-1"}, {"--frames", "3x"}}) {
+    for (auto args : std::vector<std::vector<const char*>>{{"--bogus"},
+                                                           {"--mode", "story"},
+                                                           {"--episode"},
+                                                           {"--episode", "x"},
+                                                           {"--level", "0"},
+                                                           {"--max-sim-seconds", "-1"},
+                                                           {"--frames", "3x"},
+                                                           {"--endless-level", "2"},
+                                                           {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];
     }
 }

@@ -245,6 +245,30 @@ TEST_F(GameManagerTest, TestConstelationPlaysThatPoolLevelInAnyMode) {
     EXPECT_EQ(controller->IndexLevelRun(), 1);
 }
 
+struct DifficultyPick {
+    int current;                ///< the controller's current difficulty
+    sv::TypeDifficulty played;  ///< the difficulty of the level it plays
+};
+
+class GameManagerPickTest : public GameManagerTest, public ::testing::WithParamInterface<DifficultyPick> {};
+
+TEST_P(GameManagerPickTest, TestConstelationTakesItsLevelOfTheCurrentDifficulty) {
+    // The pool holds Draco at Hard and Easy, Orion at Medium: without a Medium Draco, the first Draco
+    // of the pool (grouped Easy first) is played.
+    svtest::FixtureResources fixture("endless_pick");
+    Build(sv::GameMode::Endless, [this](sv::GameSettingManager&) {
+        controller->testConstelation = TypeConstelation::Draco;
+        controller->SetCurrentDifficulty(GetParam().current);
+    });
+    EXPECT_EQ(controller->CurrentLevel().typeConstelation, TypeConstelation::Draco);
+    EXPECT_EQ(controller->CurrentLevel().typeDifficulty, GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, GameManagerPickTest,
+                         ::testing::Values(DifficultyPick{2, sv::TypeDifficulty::Hard},
+                                           DifficultyPick{0, sv::TypeDifficulty::Easy},
+                                           DifficultyPick{1, sv::TypeDifficulty::Easy}));
+
 TEST_F(GameManagerTest, CheckValidPlayIsFalseWhileALevelIsSetUpOrWoundUp) {
     svtest::FixtureResources fixture("good");
     auto* probe = world.CreateGameObject("probe")->AddComponent<CompleteProbe>();

@@ -5,14 +5,17 @@ Fetches the constellation lines of d3-celestial (npm pack, into a temporary fold
 constellation of the game onto the 15 x 13 grid and writes resources/levels/NormalModeEpisodes.json
 (one episode per constellation, smaller figures first) and resources/levels/statesLevels.json (the
 Endless pool: an Easy, a Medium and a Hard level per constellation). The output depends only on the
-sky data and the fixed seeds below (with Python 3's random module).
+sky data, the fixed seeds below (with Python 3's random module) and the committed calibration table
+calibration.tsv (how far each level is eased so that the bot wins it, and its star fractions; written
+by calibrate.py, see scripts/calibrate). The table of every level's win rate and thresholds is printed.
 
 Grid: posX = (column - 6) x 0.455 with column "A" on the left (two decimals, halves to even, so
 -2,73 ... 2,73); posY = (9 - row) x 0.45, so row "1" (the top) is at 3,6 and row "15" at -2,7.
 Triangle0 fills the lower-left half of its cell, each further triangle kind is turned 90 degrees
 counter-clockwise.
 
-    levelgen.py [--sky constellations.lines.json] [--out DIR] [--preview NAMES] [--png FILE]
+    levelgen.py [--sky constellations.lines.json] [--out DIR] [--calibration TSV] [--preview NAMES]
+                [--png FILE]
 """
 
 import argparse
@@ -25,6 +28,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bricks  # noqa: E402
+import calibration  # noqa: E402
 import levelfile as lf  # noqa: E402
 import preview  # noqa: E402
 import sky  # noqa: E402
@@ -116,21 +120,30 @@ def pick_patterns(rng, t, last):
             "dense_rows"]
 
 
-def normal_episode(number, con, episode_frac):
+def normal_episode(number, con, episode_frac, table, rows):
+    """One episode; each level eased and given the star fractions that the calibration table holds
+    for it (provisional fractions, until the bot has played it). Appends the levels' table rows."""
     n_stars = len(con.grid.cells)
     n_levels = level_count(n_stars)
     reward_levels = sorted({2, n_levels // 2 + 1} | ({n_levels - 1} if n_levels >= 9 else set()))
     levels = []
     for nivel in range(1, n_levels + 1):
+        key = calibration.normal_key(con.name, nivel)
+        ease = table[key].ease if key in table else 0
         rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
         t = (nivel - 1) / (n_levels - 1)
         last = nivel == n_levels
         count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (0.4 + 0.6 * t)))
-        density = 0.14 + 0.20 * t + 0.14 * episode_frac
+        density = (0.14 + 0.20 * t + 0.14 * episode_frac) * calibration.EASE_DENSITY ** ease
         blocks = level_blocks(rng, con, count, pick_patterns(rng, t, last), density)
         hardness = 0.6 * episode_frac + 0.4 * t
         difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
-        two, three = provisional_star_fractions(blocks)
+        difficulty = max(lf.EASY, difficulty - ease)
+        life = max(1, 1 + (number - 1) // 20 + round(2 * t) - ease)
+        state = lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks)
+        row = _table_row(table, key, state, life, ease)
+        two, three = (row.two, row.three) if row.two is not None else provisional_star_fractions(blocks)
+        rows.append(row)
         reward = {"count": 0, "adsCount": 0, "type": lf.POWERUP_NONE}
         if nivel in reward_levels:
             j = reward_levels.index(nivel)
@@ -141,12 +154,24 @@ def normal_episode(number, con, episode_frac):
             "nivel": nivel,
             "reqStarLvl2": two,
             "reqStarLvl3": three,
-            "blockStartLife": 1 + (number - 1) // 20 + round(2 * t),
+            "blockStartLife": life,
             "reward": reward,
-            "stateLevel": lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks),
+            "stateLevel": state,
             "showIntroLvl": nivel == 1,
         })
     return {"numberEpisode": number, "typeConstelation": con.value, "levelsData": levels}
+
+
+def _table_row(table, key, state, life, ease):
+    """The level's row: the calibration table's results when they were taken on this very level,
+    none otherwise."""
+    fp = calibration.fingerprint(state, life)
+    old = table.get(key)
+    row = calibration.Row(key, fp, len(state["blockData"]), life, ease)
+    if old is not None and old.fingerprint == fp:
+        row.runs, row.wins, row.median, row.p80, row.two, row.three = (old.runs, old.wins, old.median, old.p80,
+                                                                       old.two, old.three)
+    return row
 
 
 def level_count(n_stars):
@@ -161,28 +186,43 @@ ENDLESS = [  # difficulty, rarity, share of the free cells filled
 ]
 
 
-def endless_levels(con):
+def endless_levels(con, table, rows):
     out = []
     for difficulty, rarity, density in ENDLESS:
+        key = calibration.endless_key(con.name, difficulty)
+        ease = table[key].ease if key in table else 0
         rng = random.Random("%s/endless/%s/%d" % (SEED, con.name, difficulty))
         t = difficulty / 2
         patterns = pick_patterns(rng, t, False)
-        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density)
+        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density * calibration.EASE_DENSITY ** ease)
         if difficulty == lf.HARD and len(con.grid.cells) >= 20:
             rarity = lf.LEGENDARY
-        out.append(lf.state_level(con.value, rarity, difficulty, blocks))
+        state = lf.state_level(con.value, rarity, difficulty, blocks)
+        rows.append(_table_row(table, key, state, 0, ease))
+        out.append(state)
     return out
 
 
-def build(sky_data):
+def build(sky_data, table):
+    """The two level files' records and the calibration rows of their levels (Normal first, in
+    episode order, then Endless in file order), from the sky and the calibration table."""
     cons = []
     for value, name, ids in sky.CONSTELLATIONS:
         figure = sky.SkyFigure(sky.line_strings(sky_data, ids))
         cons.append(Constellation(value, name, ids, len(figure.radec), sky.fit_to_grid(figure)))
     order = sorted(cons, key=lambda c: (len(c.grid.cells), len(c.grid.edges), c.value))
-    episodes = [normal_episode(i + 1, con, i / (len(order) - 1)) for i, con in enumerate(order)]
-    endless = [lvl for con in order for lvl in endless_levels(con)]
-    return order, {"episodesData": episodes}, {"nivelData": endless}
+    rows = []
+    episodes = [normal_episode(i + 1, con, i / (len(order) - 1), table, rows) for i, con in enumerate(order)]
+    endless = [lvl for con in order for lvl in endless_levels(con, table, rows)]
+    return order, {"episodesData": episodes}, {"nivelData": endless}, rows
+
+
+def write_levels(out_dir, normal, endless, quiet=False):
+    os.makedirs(out_dir, exist_ok=True)
+    _write(os.path.join(out_dir, "NormalModeEpisodes.json"),
+           lf.dump_levels_json(normal, "episodesData", lf.write_episode), quiet)
+    _write(os.path.join(out_dir, "statesLevels.json"),
+           lf.dump_levels_json(endless, "nivelData", lf.write_state_level), quiet)
 
 
 def main():
@@ -190,24 +230,27 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--sky", help="constellations.lines.json to use instead of fetching the package")
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "resources", "levels"))
+    ap.add_argument("--calibration", default=calibration.TABLE,
+                    help="the bot's calibration table (ease and star fractions of every level)")
     ap.add_argument("--preview", help="comma-separated TypeConstelation names: print their first and last "
                                       "levels")
     ap.add_argument("--png", help="with --preview: also draw those levels into this PNG file")
     args = ap.parse_args()
 
     data = sky.load_sky_file(args.sky) if args.sky else sky.fetch_sky_data()
-    order, normal, endless = build(data)
+    order, normal, endless, rows = build(data, calibration.load(args.calibration))
 
     for i, con in enumerate(order):
         print("%2d %-15s %-11s %2d of %2d stars %2d lines %2d levels %s" % (
             i + 1, con.name, "+".join(con.ids), len(con.grid.cells), con.sky_stars, len(con.grid.edges),
             len(normal["episodesData"][i]["levelsData"]), "; ".join(con.grid.notes)))
 
-    os.makedirs(args.out, exist_ok=True)
-    _write(os.path.join(args.out, "NormalModeEpisodes.json"),
-           lf.dump_levels_json(normal, "episodesData", lf.write_episode))
-    _write(os.path.join(args.out, "statesLevels.json"),
-           lf.dump_levels_json(endless, "nivelData", lf.write_state_level))
+    print("\n" + calibration.format_table(rows))
+    stale = [r.level for r in rows if not r.runs]
+    if stale:
+        print("levelgen: %d levels have no calibration for their present layout (provisional star fractions);"
+              " run scripts/calibrate" % len(stale))
+    write_levels(args.out, normal, endless)
 
     if args.preview:
         names = [n.strip() for n in args.preview.split(",") if n.strip()]
@@ -226,10 +269,11 @@ def main():
             print("\npreview written to " + args.png)
 
 
-def _write(path, text):
+def _write(path, text, quiet=False):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
-    print("wrote " + os.path.relpath(path))
+    if not quiet:
+        print("wrote " + os.path.relpath(path))
 
 
 if __name__ == "__main__":

@@ -31,7 +31,8 @@ constexpr float kJitter = 0.15f;  ///< world units of random offset around a blo
 // A shot's path is followed for this many contacts or this length, whichever comes first.
 constexpr int kPathContacts = 30;
 constexpr float kPathLength = 90;
-constexpr float kStarWeight = 1.5f;  ///< a star hit is worth more: freed stars buff the balls
+constexpr float kFieldAcross = 10.5f;  ///< the field's diagonal: every cast meets a wall within it
+constexpr float kStarWeight = 1.5f;    ///< a star hit is worth more: freed stars buff the balls
 // Hits on blocks near the bottom line count more, up to (1 + kDangerWeight) times at the line:
 // those blocks end the game.
 constexpr float kBottomLineY = -2.9f;
@@ -75,8 +76,10 @@ float PathScore(eng::Vec2 from, eng::Vec2 direction, int layerMask,
                 const std::vector<eng::Vec2>& freedStars) {
     float score = 0, travelled = 0, damage = 1;
     for (int contact = 0; contact < kPathContacts && travelled < kPathLength; ++contact) {
-        eng::RaycastHit2D hit = eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction,
-                                                           kPathLength - travelled, layerMask);
+        // Never further than across the field: a long cast's swept box would hold every block.
+        const float reach = std::min(kFieldAcross, kPathLength - travelled);
+        eng::RaycastHit2D hit =
+            eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction, reach, layerMask);
         if (!hit) break;
         if (damage == 1)
             for (eng::Vec2 star : freedStars)

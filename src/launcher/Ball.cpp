@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalSetAlpha.h"
 #include "engine/physics/Physics2D.h"
@@ -137,15 +138,17 @@ void Ball::PowerUp(bool active, int explosionCount) {
     explosionCount_ = explosionCount;
 }
 
-// `position` is where the explosion's effect plays, once the effects service exists.
-void Ball::ExplodeRocket(eng::Vec3 /*position*/, bool effectOn) {
+void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
     // The super-ball power-up puts its reserve ball back in this ball's place, counts it back from
     // here and parks this ball.
     if (PowerUpManager* inventory = PowerUpManager::Instance())
         inventory->ResetPowerUp(PowerUpType::SuperBall);
     SetSpriteShown(false);
     if (launcher) transform().SetPosition(launcher->transform().position());
-    if (effectOn) PlaySfx(SoundType::ROCKET_BOMB);
+    if (effectOn) {
+        if (auto* fx = FxManager::Instance()) fx->PlayFx(FxManager::TypeFx::PU_ROCKET_BOMB, position);
+        PlaySfx(SoundType::ROCKET_BOMB);
+    }
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     if (launcher) launcher->ResetBallState(this);
     // A timer of the ball's own: it fires although the power-up deactivates the ball meanwhile.

@@ -14,7 +14,10 @@ void GlobalSetAlpha::Set(eng::Graphic* graphic, float value) {
 }
 
 void GlobalSetAlpha::Set(eng::Button* button, float value) {
-    if (button) Set(button->targetGraphic.get(), value);
+    if (!button) return;
+    // A button without a target graphic shows its own image.
+    eng::Graphic* image = button->targetGraphic.get();
+    Set(image ? image : button->GetComponent<eng::Image>(), value);
 }
 
 }  // namespace sv

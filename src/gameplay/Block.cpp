@@ -1,5 +1,6 @@
 #include "gameplay/Block.h"
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/Tags.h"
 #include "data/GameSettingManager.h"
@@ -15,6 +16,7 @@
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
 #include "ui/UIManager.h"
+#include "ui/txtDamage.h"
 
 namespace sv {
 namespace {
@@ -32,6 +34,10 @@ void SetAlpha(eng::SpriteRenderer* renderer, float value) {
 
 void PlaySfx(SoundType type) {
     if (auto* sound = SoundManager::Instance()) sound->PlaySfx(type);
+}
+
+void PlayFx(FxManager::TypeFx type, eng::Vec3 position) {
+    if (auto* fx = FxManager::Instance()) fx->PlayFx(type, position);
 }
 
 }  // namespace
@@ -143,6 +149,9 @@ void Block::OnHitBalls(Ball* ball) {
         return;
     }
     SetHealthPoints(healthPoints - ball->Damage());
+    const eng::Color color = ball->IsBuff() ? ball->TrailColorBuff().Evaluate(0) : eng::Color::White();
+    const eng::Vec3 at = transform().position();
+    txtDamage::ShowFromPool(color, eng::ToText(ball->Damage()), {at.x, at.y, 0}, TypeInfoText::damage);
     if (healthPoints <= 0) {
         DestroyBlock();
     } else {
@@ -182,12 +191,20 @@ void Block::DestroyBlock() {
         gameObject()->SetActive(false);
         PlaySfx(SoundType::BLOCK_DESTROY);
     }
+    PlayFx(FxManager::TypeFx::BLOCK_DESTROY, transform().position());
     if (auto* gm = GameManager::Instance()) gm->RemoveBlockLeft(this);
 }
 
 void Block::OnDestroyBlockStar() {
     if (buffStarHandler && buffStarHandler->burbuja) buffStarHandler->burbuja->SetActive(true);
     SetAllAlpha(1);
+    if (auto* fx = FxManager::Instance()) {
+        fx->PlayFx(FxManager::TypeFx::STAR_FREE, transform().position());
+    } else {
+        static bool warned = false;  // one line per run is enough to show the set-up fault
+        if (!warned) eng::LogWarning("Block: no FxManager in the scene; freed stars show no effect");
+        warned = true;
+    }
     if (text) text->SetEnabled(false);
     if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::Clear();
     if (blockCollider) blockCollider->SetEnabled(false);

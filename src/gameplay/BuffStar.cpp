@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "launcher/Ball.h"
+#include "ui/txtDamage.h"
 
 namespace sv {
 
@@ -18,6 +19,10 @@ void BuffStar::OnTriggerEnter2D(eng::Collider2D* other) {
 
 void BuffStar::OnHitBalls(Ball* ball) {
     if (!ball) return;
+    if (!ball->IsBuff()) {
+        const eng::Vec3 at = transform().position();
+        txtDamage::ShowFromPool(ball->TrailColorBuff().Evaluate(0), "x2", at, TypeInfoText::buff);
+    }
     ball->BuffBall();
 }
 

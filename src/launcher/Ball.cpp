@@ -146,8 +146,8 @@ void Ball::ExplodeRocket(eng::Vec3 position, bool effectOn) {
     SetSpriteShown(false);
     if (launcher) transform().SetPosition(launcher->transform().position());
     if (effectOn) {
-        if (auto* fx = FxManager::Instance()) fx->PlayFx(FxManager::TypeFx::PU_ROCKET_BOMB, position);
         PlaySfx(SoundType::ROCKET_BOMB);
+        if (FxManager* fx = FxManager::Instance()) fx->PlayFx(FxManager::TypeFx::PU_ROCKET_BOMB, position);
     }
     if (auto* shaker = eng::CameraShaker::Instance()) shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
     if (launcher) launcher->ResetBallState(this);

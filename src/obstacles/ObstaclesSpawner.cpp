@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/PoolManager.h"
 #include "data/GameSettingManager.h"
@@ -141,8 +142,13 @@ eng::Routine ObstaclesSpawner::DestroyObstacle(float delay) {
     for (const auto& ref : listed) {
         if (!ref) continue;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::DESTROY_OBSTACLE);
+        FxManager* fx = FxManager::Instance();
+        const float duration =
+            fx ? fx->PlayFx(FxManager::TypeFx::PU_DESTROY_OBSTACULE, ref->transform().position()) : 0;
         if (eng::CameraShaker* shaker = eng::CameraShaker::Instance())
             shaker->ShakeOnce(magnitud, roughness, fadeIn, fadeOut);
+        // The obstacle vanishes as its effect ends.
+        if (duration > 0) co_await eng::WaitForSeconds{duration};
         if (Obstacule* o = ref.get()) o->DestroyObstacule();
         co_await eng::WaitForSeconds{delay};
     }

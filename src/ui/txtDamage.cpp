@@ -1,10 +1,18 @@
 #include "ui/txtDamage.h"
 
+#include "core/PoolManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 
 namespace sv {
+
+void txtDamage::ShowFromPool(eng::Color newColor, const std::string& text, eng::Vec3 positionText,
+                             TypeInfoText typeinfo) {
+    if (PoolManager* pool = PoolManager::Instance())
+        if (txtDamage* floating = pool->GetTextDamage())
+            floating->Setting_Text(newColor, text, positionText, typeinfo);
+}
 
 void txtDamage::Awake() {
     if (!txt_damage) txt_damage = gameObject()->GetComponentInChildren<eng::TextMesh>(true);

@@ -31,6 +31,11 @@ class txtDamage : public eng::Component {
     /// What the text shows now.
     TypeInfoText typeinfoText = TypeInfoText::none;
 
+    /// Takes a text from the scene's pool and shows it; nothing without a pool (a pool without a
+    /// template reports that itself).
+    static void ShowFromPool(eng::Color newColor, const std::string& text, eng::Vec3 positionText,
+                             TypeInfoText typeinfo);
+
     void Awake() override;
     /// Shows `text` in `newColor` at `positionText` and plays the animation of its kind (none: no
     /// animation, the text just stands there).

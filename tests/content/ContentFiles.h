@@ -5,9 +5,12 @@
 
 #include <array>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/TypeConstelation.h"
 
 namespace content {
 
@@ -29,16 +32,12 @@ inline nlohmann::json LoadJson(const std::string& relative) {
     return parsed.is_discarded() ? nlohmann::json() : parsed;
 }
 
-/// The names of TypeConstelation 1..49, in value order (index 0 is NINGUNO).
-inline constexpr std::array<const char*, 50> kConstellationNames = {
-    "NINGUNO",        "Tauro",    "Geminis",   "Cancer",      "Leo",        "Virgo",
-    "Libra",          "Escorpio", "Sagitario", "Capricornio", "Acuario",    "Piscis",
-    "Orion",          "OsaMayor", "Draco",     "Ofiuco",      "CruzDelSur", "Andromeda",
-    "Aquila",         "Ara",      "ArgoNavis", "Auriga",      "Bootes",     "CanisMajor",
-    "CanisMinor",     "Casiopea", "Centaurus", "Cefeo",       "Cetus",      "CoronaAutralis",
-    "Corvus",         "Crater",   "Cygnus",    "Delphinus",   "Equuleus",   "Eridanus",
-    "hercules",       "Hidra",    "Lepus",     "Lupus",       "Pegaso",     "Perseo",
-    "PicisAustrinus", "Sagitta",  "Serpen",    "Triangulum",  "UrsaMinor",  "Aries",
-    "CoronaBorealis", "Lyra"};
+/// The names of TypeConstelation 1..49, in value order (index 0 is NINGUNO), as the game names them.
+inline const std::array<std::string, sv::kTypeConstelationCount> kConstellationNames = [] {
+    std::array<std::string, sv::kTypeConstelationCount> names;
+    for (int i = 0; i < sv::kTypeConstelationCount; ++i)
+        names[static_cast<size_t>(i)] = sv::TypeConstelationName(static_cast<sv::TypeConstelation>(i));
+    return names;
+}();
 
 }  // namespace content

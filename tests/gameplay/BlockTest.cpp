@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/FxManager.h"
 #include "core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/TextMesh.h"
 #include "gameplay/BoardFixture.h"
 #include "gameplay/BuffStar.h"
+#include "scenes/FxPrefabs.h"
+#include "scenes/HudPrefabs.h"
+#include "ui/txtDamage.h"
 
 namespace {
 
@@ -192,6 +197,95 @@ TEST_F(BlockTest, RealBallThroughAFreedStarIsBuffedButBouncesOffALiveOne) {
     sv::Ball* passer = f.MakeBall({at.x, at.y - 0.6f}, {0, 8});
     f.Run(0.2f);
     EXPECT_TRUE(passer->IsBuff());
+}
+
+/// The row of BuildRow in a scene that also has the effects service and the floating-text pool.
+class BlockFeedbackTest : public ::testing::Test {
+  protected:
+    using TypeFx = sv::FxManager::TypeFx;
+    svtest::BoardFixture f;
+    sv::FxManager* fx = nullptr;
+
+    void SetUp() override {
+        f.Build({Record("15A", 0, 0), Record("15B", 1, 0, CellType::BlockStart),
+                 Record("14A", 0, board::kRowStep)},
+                9, [this](svtest::BoardFixture& s) {
+                    fx = sv::FxPrefabs::BuildFxManager(nullptr);
+                    s.pool->textDamagePrefab = [](eng::Transform* parent) -> eng::Component* {
+                        return sv::HudPrefabs::BuildDamageText(parent);
+                    };
+                });
+        f.StartLevel();
+    }
+    /// The floating texts showing now.
+    std::vector<sv::txtDamage*> Shown() const {
+        std::vector<sv::txtDamage*> out;
+        for (auto* t : f.pool->gameObject()->GetComponentsInChildren<sv::txtDamage>(true))
+            if (t->gameObject()->activeSelf()) out.push_back(t);
+        return out;
+    }
+    /// The effects of a type playing now, with where they play.
+    std::vector<eng::Vec3> Playing(TypeFx type) const {
+        std::vector<eng::Vec3> out;
+        for (auto* p : fx->Pool(type))
+            if (p->isPlaying()) out.push_back(p->transform().position());
+        return out;
+    }
+};
+
+TEST_F(BlockFeedbackTest, EachHitFloatsItsDamageInTheBallsColour) {
+    sv::Block* block = f.BlockAt("15A");
+    const eng::Vec3 at = block->transform().position();
+    sv::Ball* ball = f.MakeBall();
+    block->OnCollisionEnter2D(svtest::BoardFixture::ContactWith(ball));
+    auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->txt_damage->text, "1");
+    EXPECT_EQ(shown[0]->txt_damage->color, eng::Color::White()) << "an ordinary ball";
+    EXPECT_EQ(shown[0]->typeinfoText, sv::TypeInfoText::damage);
+    EXPECT_EQ(shown[0]->transform().position(), (eng::Vec3{at.x, at.y, 0}));
+
+    ball->BuffBall();
+    block->OnCollisionEnter2D(svtest::BoardFixture::ContactWith(ball));
+    shown = Shown();
+    ASSERT_EQ(shown.size(), 2u) << "a second text while the first still rises";
+    EXPECT_EQ(shown[1]->txt_damage->text, "2");
+    EXPECT_EQ(shown[1]->txt_damage->color, ball->TrailColorBuff().Evaluate(0)) << "a buffed ball";
+
+    f.Run(2);
+    EXPECT_TRUE(Shown().empty()) << "the texts went back to the pool";
+    EXPECT_TRUE(Playing(TypeFx::BLOCK_DESTROY).empty()) << "no block was destroyed";
+}
+
+TEST_F(BlockFeedbackTest, DestroyedBlocksBurstAndFreedStarsAlsoShine) {
+    sv::Block* block = f.BlockAt("15A");
+    sv::Block* star = f.BlockAt("15B");
+    const eng::Vec3 starAt = star->transform().position();
+    block->DestroyBlock();
+    ASSERT_EQ(Playing(TypeFx::BLOCK_DESTROY).size(), 1u);
+    EXPECT_TRUE(Playing(TypeFx::STAR_FREE).empty());
+    star->DestroyBlock();
+    ASSERT_EQ(Playing(TypeFx::BLOCK_DESTROY).size(), 2u);
+    ASSERT_EQ(Playing(TypeFx::STAR_FREE).size(), 1u);
+    EXPECT_EQ(Playing(TypeFx::STAR_FREE)[0], starAt) << "where the star was freed";
+    star->DestroyBlock();
+    EXPECT_EQ(Playing(TypeFx::STAR_FREE).size(), 1u) << "a star is freed once";
+}
+
+TEST_F(BlockFeedbackTest, BonusStarShowsX2OnlyForABallItBuffs) {
+    sv::Block* star = f.BlockAt("15B");
+    star->DestroyBlock();
+    sv::BuffStar* buff = star->buffStarHandler.get();
+    sv::Ball* ball = f.MakeBall();
+    buff->OnTriggerEnter2D(ball->BallCollider());
+    auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->txt_damage->text, "x2");
+    EXPECT_EQ(shown[0]->typeinfoText, sv::TypeInfoText::buff);
+    EXPECT_EQ(shown[0]->txt_damage->color, ball->TrailColorBuff().Evaluate(0));
+    EXPECT_EQ(shown[0]->transform().position(), buff->transform().position());
+    buff->OnTriggerEnter2D(ball->BallCollider());
+    EXPECT_EQ(Shown().size(), 1u) << "nothing for a ball already buffed";
 }
 
 TEST_F(BlockTest, SuperBallDestroysTheBlockAfterTheExplosionDelayWithoutTakingHitPoints) {

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/FxManager.h"
 #include "core/Events.h"
 #include "data/GameSettingManager.h"
 #include "engine/core/Log.h"
 #include "gameplay/BoardFixture.h"
 #include "obstacles/ObstacleFixture.h"
 #include "obstacles/PowerUpItemContainerObstacle.h"
+#include "scenes/FxPrefabs.h"
 #include "scenes/ObstaclePrefabs.h"
 #include "scenes/ObstacleValues.h"
 
@@ -133,6 +135,28 @@ TEST_F(SpawnerTest, ThePowerUpClearRemovesObstaclesOneByOneAndKeepsTheLevelsSlot
     Create({ObstaculeType::WanderingMeteor});
     EXPECT_EQ(spawner->Obstaculeslist()[2], listed[0]) << "reused from the pool";
     EXPECT_EQ(spawner->GetObstacleActiveCount(), 2) << "one obstacle, listed twice";
+}
+
+TEST_F(SpawnerTest, WithEffectsEachObstacleBurstsAndVanishesAsItsEffectEnds) {
+    using TypeFx = sv::FxManager::TypeFx;
+    sv::FxManager* fx = sv::FxPrefabs::BuildFxManager(nullptr);
+    const float duration = fx->GetType(TypeFx::PU_DESTROY_OBSTACULE).duration;
+    ASSERT_GT(duration, 0.1f);
+    SetPoints({{-2, 0}, {2, 0}});
+    Create({ObstaculeType::WanderingMeteor, ObstaculeType::Satelite2Helices});
+    auto listed = spawner->Obstaculeslist();
+    const float delay = 0.2f;
+    spawner->ClearAllObstacule(true, delay);
+    ASSERT_EQ(fx->Pool(TypeFx::PU_DESTROY_OBSTACULE).size(), 1u);
+    EXPECT_EQ(fx->Pool(TypeFx::PU_DESTROY_OBSTACULE)[0]->transform().position(),
+              listed[0]->transform().position());
+    Run(duration - 0.05f);
+    EXPECT_TRUE(listed[0]->gameObject()->activeSelf()) << "still bursting";
+    Run(0.1f);
+    EXPECT_FALSE(listed[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(listed[1]->gameObject()->activeSelf()) << "the next waits its turn";
+    Run(delay + duration);
+    EXPECT_FALSE(listed[1]->gameObject()->activeSelf());
 }
 
 // The per-turn check in a level: the level controller's progress and index, the board's push-downs.

@@ -26,6 +26,14 @@ std::string Key(const char* kind, std::initializer_list<float> values) {
     return key;
 }
 
+// Big shapes (UI panels) are drawn at a lower resolution and scaled up: a soft edge survives the
+// scaling, and a full-screen panel no longer costs megabytes of pixels.
+constexpr float kSoftTextureSide = 512;
+
+float CappedDensity(float pixelsPerUnit, float largestSide) {
+    return largestSide * pixelsPerUnit > kSoftTextureSide ? kSoftTextureSide / largestSide : pixelsPerUnit;
+}
+
 int Side(float worldSize, float pixelsPerUnit) {
     long px = std::lround(worldSize * pixelsPerUnit);
     if (px > kMaxTextureSide) {
@@ -94,6 +102,7 @@ SpriteRef Polygon(const std::string& key, int w, int h, float pixelsPerUnit, std
 // is never cut by the quad it is drawn on.
 
 SpriteRef SpriteFactory::RoundedRect(float w, float h, float radius, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, std::max(w, h));
     int pw = Side(w, pixelsPerUnit), ph = Side(h, pixelsPerUnit);
     return Make(Key("rrect", {w, h, radius, pixelsPerUnit}), pw, ph, pixelsPerUnit, [&](Texture& t) {
         Vec2 half{pw / 2.0f - 1, ph / 2.0f - 1};
@@ -107,6 +116,7 @@ SpriteRef SpriteFactory::RoundedRect(float w, float h, float radius, float pixel
 }
 
 SpriteRef SpriteFactory::Circle(float diameter, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, diameter);
     int side = Side(diameter, pixelsPerUnit);
     return Make(Key("circle", {diameter, pixelsPerUnit}), side, side, pixelsPerUnit, [&](Texture& t) {
         Vec2 c{side / 2.0f, side / 2.0f};
@@ -116,18 +126,21 @@ SpriteRef SpriteFactory::Circle(float diameter, float pixelsPerUnit) {
 }
 
 SpriteRef SpriteFactory::Triangle(float w, float h, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, std::max(w, h));
     int pw = Side(w, pixelsPerUnit), ph = Side(h, pixelsPerUnit);
     return Polygon(Key("triangle", {w, h, pixelsPerUnit}), pw, ph, pixelsPerUnit,
                    {{1, 1}, {pw - 1.0f, 1}, {pw / 2.0f, ph - 1.0f}});
 }
 
 SpriteRef SpriteFactory::RightTriangle(float w, float h, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, std::max(w, h));
     int pw = Side(w, pixelsPerUnit), ph = Side(h, pixelsPerUnit);
     return Polygon(Key("rtriangle", {w, h, pixelsPerUnit}), pw, ph, pixelsPerUnit,
                    {{1, 1}, {pw - 1.0f, 1}, {1, ph - 1.0f}});
 }
 
 SpriteRef SpriteFactory::Star(float diameter, float innerRatio, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, diameter);
     int side = Side(diameter, pixelsPerUnit);
     float outer = side / 2.0f - 1, inner = outer * mathf::Clamp(innerRatio, 0.05f, 1.0f);
     Vec2 c{side / 2.0f, side / 2.0f};
@@ -142,6 +155,7 @@ SpriteRef SpriteFactory::Star(float diameter, float innerRatio, float pixelsPerU
 }
 
 SpriteRef SpriteFactory::Glow(float diameter, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, diameter);
     int side = Side(diameter, pixelsPerUnit);
     return Make(Key("glow", {diameter, pixelsPerUnit}), side, side, pixelsPerUnit, [&](Texture& t) {
         Vec2 c{side / 2.0f, side / 2.0f};
@@ -154,6 +168,7 @@ SpriteRef SpriteFactory::Glow(float diameter, float pixelsPerUnit) {
 }
 
 SpriteRef SpriteFactory::Ring(float diameter, float stroke, float pixelsPerUnit) {
+    pixelsPerUnit = CappedDensity(pixelsPerUnit, diameter);
     int side = Side(diameter, pixelsPerUnit);
     return Make(Key("ring", {diameter, stroke, pixelsPerUnit}), side, side, pixelsPerUnit, [&](Texture& t) {
         Vec2 c{side / 2.0f, side / 2.0f};

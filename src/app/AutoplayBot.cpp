@@ -8,15 +8,17 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UI.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UI.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "launcher/BallLauncher.h"
 #include "launcher/BallReturns.h"
 #include "launcher/LaunchPreview.h"
+#include "obstacles/PowerUpItemContainerObstacle.h"
 #include "powerups/PowerUpClaimHandler.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -27,14 +29,17 @@ constexpr float kPressAbove = 0.35f;
 constexpr eng::Rect kAimArea{-2.8f, -3.05f, 5.6f, 7.4f};
 constexpr float kJitter = 0.15f;  ///< world units of random offset around a block
 // A shot's path is followed for this many contacts or this length, whichever comes first.
-constexpr int kPathContacts = 20;
-constexpr float kPathLength = 60;
-constexpr float kStarWeight = 1.5f;  ///< a star hit is worth more: freed stars buff the balls
+constexpr int kPathContacts = 30;
+constexpr float kPathLength = 90;
+constexpr float kFieldAcross = 10.5f;  ///< the field's diagonal: every cast meets a wall within it
+constexpr float kStarWeight = 1.5f;    ///< a star hit is worth more: freed stars buff the balls
 // Hits on blocks near the bottom line count more, up to (1 + kDangerWeight) times at the line:
 // those blocks end the game.
 constexpr float kBottomLineY = -2.9f;
 constexpr float kDangerReach = 3.0f;
 constexpr float kDangerWeight = 2.0f;
+/// A container gives balls or power-ups: worth a few blocks.
+constexpr float kContainerWeight = 3;
 /// A ball passing this close to a freed star's centre goes through its bonus star.
 constexpr float kBuffReach = 0.2f;
 
@@ -71,14 +76,17 @@ float PathScore(eng::Vec2 from, eng::Vec2 direction, int layerMask,
                 const std::vector<eng::Vec2>& freedStars) {
     float score = 0, travelled = 0, damage = 1;
     for (int contact = 0; contact < kPathContacts && travelled < kPathLength; ++contact) {
-        eng::RaycastHit2D hit = eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction,
-                                                           kPathLength - travelled, layerMask);
+        // Never further than across the field: a long cast's swept box would hold every block.
+        const float reach = std::min(kFieldAcross, kPathLength - travelled);
+        eng::RaycastHit2D hit =
+            eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction, reach, layerMask);
         if (!hit) break;
         if (damage == 1)
             for (eng::Vec2 star : freedStars)
                 if (Passes(from, hit.centroid, star, kBuffReach)) damage = 2;
         eng::GameObject* other = hit.collider->gameObject();
         if (other->GetComponentInParent<BallReturns>()) break;  // back on the floor
+        if (other->GetComponentInParent<PowerUpItemContainerObstacle>()) score += kContainerWeight;
         if (const Block* block = other->GetComponentInParent<Block>(); block && !block->IsDestroy()) {
             const float height = block->transform().position().y - kBottomLineY;
             const float danger = std::clamp(1 - height / kDangerReach, 0.0f, 1.0f);
@@ -111,7 +119,7 @@ void AutoplayBot::BeforeFrame() {
         if (release) step = -1;
         return;
     }
-    if (AnswerRewardPopup()) return;
+    if (AnswerRewardPopup() || AcceptContinue()) return;
     const GameManager* gm = GameManager::Instance();
     const BallLauncher* launcher = gm ? gm->BLauncher() : nullptr;
     if (!launcher || !gm->CheckValidPlay()) {
@@ -132,16 +140,27 @@ void AutoplayBot::BeforeFrame() {
 bool AutoplayBot::AnswerRewardPopup() {
     const PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
     if (!claim || !claim->IsShowRewardLevel()) return false;
-    if (++waited < thinkFrames) return true;
-    waited = 0;
     // The reward first, then the claim, as a finger would tap them.
-    const eng::Button* button = claim->IsShowingPowerUp() ? claim->btnClaim.get() : claim->btnTapToReward.get();
+    TapButton(claim->IsShowingPowerUp() ? claim->btnClaim.get() : claim->btnTapToReward.get());
+    return true;
+}
+
+bool AutoplayBot::AcceptContinue() {
+    const GameManager* gm = GameManager::Instance();
+    const UIManager* hud = gm ? gm->uiManager.get() : nullptr;
+    if (!hud || !hud->IsContinueOffered()) return false;
+    TapButton(hud->btnViewVideo.get());
+    return true;
+}
+
+void AutoplayBot::TapButton(const eng::Button* button) {
+    if (++waited < thinkFrames) return;
+    waited = 0;
     const eng::RectTransform* rect = button ? button->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect || !button->IsInteractable()) return true;
+    if (!rect || !button->IsInteractable()) return;
     const eng::Vec2 at = eng::Canvas::CanvasToScreen(rect->WorldRect().Center());
     eng::Input::Pointer(eng::PointerPhase::Down, at);
     eng::Input::Pointer(eng::PointerPhase::Up, at);
-    return true;
 }
 
 std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher) const {

@@ -3,12 +3,16 @@
 // it draws candidate aim points (the blocks of the lowest row, the stars, random points of the field,
 // all jittered by the game's seeded random source), follows each shot's path with circle casts the
 // way the aim line does, and takes the one whose path meets blocks most often. It shoots the way a
-// finger does: a press on the launcher's area, a short drag to the aim point, a release. It feeds
-// only the pointer, in screen pixels, before each frame like the test driver; it never calls the
-// launcher.
+// finger does: a press on the launcher's area, a short drag to the aim point, a release. It taps
+// through reward popups and takes the continue a game over offers. It feeds only the pointer, in
+// screen pixels, before each frame like the test driver; it never calls the game.
 #include <optional>
 
 #include "engine/core/Math.h"
+
+namespace eng {
+class Button;
+}
 
 namespace sv {
 
@@ -32,6 +36,11 @@ class AutoplayBot {
     void Feed(int phase, eng::Vec2 world);
     /// Taps through a reward popup while one is open; true when it was.
     bool AnswerRewardPopup();
+    /// Takes the continue a game over offers, as a player who wants to finish would; true when one
+    /// was offered.
+    bool AcceptContinue();
+    /// Taps a button's centre once the bot has looked at it for thinkFrames frames.
+    void TapButton(const eng::Button* button);
 
     int waited = 0;
     int step = -1;  // frame of the gesture under way; -1 when none

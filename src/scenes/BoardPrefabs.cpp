@@ -25,6 +25,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
 #include "scenes/BoardValues.h"
+#include "scenes/LauncherValues.h"
 
 namespace sv {
 namespace {
@@ -407,6 +408,8 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
 
     bool star = kind == CellType::BlockStart;
     if (star) AddStarParts(block, root);
+    // The aim line passes through stars and marks the one it meets.
+    if (star) root->SetLayer(launcher::kStarLayer);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
     bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
     text->characterSize = star   ? b::kStarTextSize

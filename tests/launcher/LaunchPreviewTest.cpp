@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "gameplay/Block.h"
 #include "launcher/LaunchPreview.h"
+#include "scenes/BoardPrefabs.h"
 #include "scenes/LauncherPrefabs.h"
 #include "scenes/LauncherValues.h"
 
@@ -42,13 +43,13 @@ class LaunchPreviewTest : public ::testing::Test {
         go->transform().SetPosition(center);
         go->AddComponent<eng::BoxCollider2D>()->SetSize(size);
     }
+    /// A star block from the board's own template.
     sv::Block* Star(Vec2 at) {
-        eng::GameObject* go = world.CreateGameObject("B_[0,0]");
-        go->SetLayer(sv::launcher::kStarLayer);
-        go->transform().SetPosition(at);
-        go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.3f);
-        auto* block = go->AddComponent<sv::Block>();
-        block->starAnimator = go->AddComponent<eng::Animator>();
+        sv::Block* block = sv::BoardPrefabs::BuildBlock(nullptr, sv::CellType::BlockStart);
+        block->transform().SetPosition(at);
+        block->ReScale(0.7f);
+        block->Init();
+        block->gameObject()->SetActive(true);
         return block;
     }
     /// Aims like the aim step: the unit direction times the preview's size.
@@ -89,7 +90,7 @@ TEST_F(LaunchPreviewTest, LinePassesThroughAStarAndMarksIt) {
     sv::Block* star = Star({0, 1.2f});
     Aim({0, 1});
     ASSERT_EQ(Points().size(), 3u);
-    EXPECT_NEAR(Points()[1].y, 0.9f, 1e-3f);  // the star's edge
+    EXPECT_NEAR(Points()[1].y, 1.2f - sv::board::kStarColliderRadius * 0.7f, 1e-3f);  // the star's edge
     EXPECT_NEAR(Length(Points(), 0, 1) + Length(Points(), 1, 2) / preview->size, preview->size, 2e-3f);
     EXPECT_EQ(line->colorGradient.Evaluate(0), preview->selectStarColor);
     EXPECT_TRUE(preview->IsAimStar());

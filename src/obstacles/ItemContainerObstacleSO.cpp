@@ -83,12 +83,7 @@ void from_json(const nlohmann::json& j, ItemContainerObstacleSO::ChanceInstanceD
 }
 
 void from_json(const nlohmann::json& j, ItemContainerObstacleSO::ObstacleItemSpawnData& band) {
-    RequireObject(j, "ObstacleItemSpawnData");
-    ReadField(j, "name", band.name);
-    ReadField(j, "lvlFrom", band.lvlFrom);
-    ReadField(j, "lvlTo", band.lvlTo);
-    band.lvlFrom = spawntable::ClampLevel(band.lvlFrom);
-    band.lvlTo = spawntable::ClampLevel(band.lvlTo);
+    spawntable::ReadBandHead(j, "ObstacleItemSpawnData", band);
     ReadField(j, "chancesInstance", band.chancesInstance);
 }
 

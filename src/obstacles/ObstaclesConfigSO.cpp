@@ -84,12 +84,7 @@ void from_json(const nlohmann::json& j, ObstaclesConfigSO::PoolObstacleSelectDat
 }
 
 void from_json(const nlohmann::json& j, ObstaclesConfigSO::ObstacleSpawnData& band) {
-    RequireObject(j, "ObstacleSpawnData");
-    ReadField(j, "name", band.name);
-    ReadField(j, "lvlFrom", band.lvlFrom);
-    ReadField(j, "lvlTo", band.lvlTo);
-    band.lvlFrom = spawntable::ClampLevel(band.lvlFrom);
-    band.lvlTo = spawntable::ClampLevel(band.lvlTo);
+    spawntable::ReadBandHead(j, "ObstacleSpawnData", band);
     ReadField(j, "poolObstaclesSelect", band.poolObstaclesSelect);
     ReadField(j, "spawnPercentLevel", band.spawnPercentLevel);
     for (float& threshold : band.spawnPercentLevel) threshold = spawntable::Clamp01(threshold);

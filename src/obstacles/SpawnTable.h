@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonField.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
@@ -67,6 +68,17 @@ inline float Clamp01(float v) {
 /// A fraction as a percentage for labels: 0.3 gives "30", 0.125 gives "12.5".
 inline std::string Percent(float fraction) {
     return eng::ToText(std::round(static_cast<double>(fraction) * 10000.0) / 100.0);
+}
+
+/// Reads what every band has: its record check, name and level range (kept to the authored range).
+template <class Band>
+void ReadBandHead(const nlohmann::json& j, const char* record, Band& band) {
+    RequireObject(j, record);
+    ReadField(j, "name", band.name);
+    ReadField(j, "lvlFrom", band.lvlFrom);
+    ReadField(j, "lvlTo", band.lvlTo);
+    band.lvlFrom = ClampLevel(band.lvlFrom);
+    band.lvlTo = ClampLevel(band.lvlTo);
 }
 
 /// Raises lvlTo to lvlFrom when below it; returns the band's label: "LEVEL [1 - 5]" or "LEVEL [3]".

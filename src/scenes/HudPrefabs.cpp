@@ -184,8 +184,9 @@ void BuildNormalHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
                     {hud::kSubtitleFontNormal, hud::kSubtleTextColor});
     ui->txtScoreNormalValue = ScoreColumn(canvas, "txtScoreValue", parts.themed);
     // The star bar of the level's score.
-    GameObject* starSlot = Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
-                                 {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
+    GameObject* starSlot =
+        Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
+              {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
     ui->pnlStarProgress = LevelCompletePrefabs::BuildStarBar(&starSlot->transform());
     ui->graphicHideTransicion.emplace_back(ui->txtNameConstelationNormal.get());
     ui->graphicHideTransicion.emplace_back(ui->txtSubtitleConstelationNormal.get());
@@ -316,13 +317,16 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     Label(Place("Text", popup, {w / 2, h - 205}, {w - 120, 110}),
           {hud::kPopupTextFont, hud::kSubtleTextColor}, "gp_continue_text");
     const Vec2 ring{hud::kCountdownRing, hud::kCountdownRing};
-    parts.themed.emplace_back(Picture(Place("Ring", popup, {w / 2, 390}, ring), hud::kPanelBorderColor,
+    parts.themed.emplace_back(Picture(Place("Ring", popup, {w / 2, 500}, ring), hud::kPanelBorderColor,
                                       eng::SpriteFactory::Ring(ring.x / 100, 0.12f, 100)));
-    ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 390}, {ring.x, 160}),
+    ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 500}, {ring.x, 160}),
                              {hud::kCountdownFont, hud::kTextColor, true});
     ui->btnViewVideo =
-        ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+        ButtonObject("btnViewVideo", popup, {w / 2, 250}, {hud::kButtonWidth, hud::kButtonHeight}, true,
                      "gp_continue_button", parts.themed);
+    ui->btnNoThanks =
+        ButtonObject("btnNoThanks", popup, {w / 2, 100}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
+                     false, "gp_no_thanks", parts.themed);
 }
 
 void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {

@@ -67,7 +67,8 @@ inline constexpr float kFeedbackSeconds = 1.3f;
 // Game over screen.
 inline constexpr eng::Color kBackdropColor = eng::Color::Hex(0x000000, 0.62f);
 inline constexpr float kPopupX = 540, kPopupY = 1000, kPopupWidth = 860;
-inline constexpr float kContinueHeight = 800, kFailedHeight = 900;
+inline constexpr float kContinueHeight = 940, kFailedHeight = 900;
+inline constexpr float kDeclineButtonHeight = 100;
 inline constexpr float kPopupBorder = 6;
 inline constexpr float kPopupTitleFont = 72, kPopupTextFont = 38;
 inline constexpr float kCountdownFont = 130, kCountdownRing = 230;

@@ -130,7 +130,7 @@ eng::Canvas* BuildInFlightPanel(eng::Transform* parent, BallLauncher* launcher) 
     GameObject* canvas = Canvas("panelReturnBalls", parent, l::kRecallCanvasOrder);
     GameObject* button = UIBox("btnReturnBalls", canvas, l::kRecallButton, l::kRecallColor, true);
     auto* recall = button->AddComponent<eng::Button>();
-    recall->onClick.Add(launcher, &BallLauncher::ForceReset);
+    recall->onClick.Add(launcher, &BallLauncher::OnRecallPressed);
     auto* label = eng::CreateUIObject("Text", button, {0, 0}, {1, 1})->AddComponent<eng::Text>();
     label->fontSize = l::kRecallFontSize;
     label->color = l::kRecallTextColor;

@@ -93,6 +93,7 @@ void UIManager::Start() {
     if (eng::Button* b = btnHomeGameover.get()) b->onClick.Add(this, [this] { OnHome(); });
     if (eng::Button* b = btnRetry.get()) b->onClick.Add(this, [this] { OnRetry(); });
     if (eng::Button* b = btnViewVideo.get()) b->onClick.Add(this, &UIManager::OnViewVideo);
+    if (eng::Button* b = btnNoThanks.get()) b->onClick.Add(this, &UIManager::OnDeclineContinue);
 
     if (const LoadSaveManager* saves = LoadSaveManager::Instance())
         highScore = saves->CurrentPlayerData().highScoreEndless;
@@ -276,6 +277,13 @@ void UIManager::OnViewVideo() {
     StopCoroutine(rutineCountDown);
     SetInteractable(btnViewVideo, false);
     ReanudeGameplay();
+}
+
+void UIManager::OnDeclineContinue() {
+    if (!continueOffered) return;
+    StopCoroutine(rutineCountDown);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+    ViewRetryPopup();
 }
 
 void UIManager::ReanudeGameplay() {

@@ -58,6 +58,8 @@ class UIManager : public eng::Component {
     eng::Ref<eng::Button> btnHomeGameover, btnRetry;
     /// Accepts the continue offer.
     eng::Ref<eng::Button> btnViewVideo;
+    /// Declines the continue offer: the failed popup at once, without waiting out the countdown.
+    eng::Ref<eng::Button> btnNoThanks;
     /// The whole game over screen, and its two popups.
     eng::Ref<eng::Canvas> gameoverCanvas;
     eng::Ref<GameoverPanel> gameoverPanel;
@@ -108,6 +110,8 @@ class UIManager : public eng::Component {
     void ShowGameOverCanvas();
     /// The player accepts the continue: acts once per offer.
     void OnViewVideo();
+    /// The player declines the continue: the countdown stops and the failed popup shows.
+    void OnDeclineContinue();
     void OnRetry() { OnRetry(false); }
     void OnRetry(bool isNextMode);
     void OnHome() { OnHome(false); }

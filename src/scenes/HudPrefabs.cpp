@@ -105,8 +105,9 @@ eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, 
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = image;
     if (accent) themed.emplace_back(image);
-    Label(Stretched("Label", go), {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true},
-          key);
+    GameObject* caption = eng::CreateUIObject("Label", go, {0, 0}, {1, 1}, {}, {-2 * hud::kButtonPadding, 0});
+    FittedLabel(caption, {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true});
+    caption->AddComponent<TextLocale>(caption->GetComponent<eng::Text>(), key);
     return button;
 }
 

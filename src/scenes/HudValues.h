@@ -75,6 +75,7 @@ inline constexpr float kCountdownFont = 130, kCountdownRing = 230;
 inline constexpr float kPopupScoreFont = 84, kPopupBestFont = 58;
 inline constexpr float kButtonWidth = 520, kButtonHeight = 132, kButtonFont = 50;
 inline constexpr float kSmallButtonWidth = 360;
+inline constexpr float kButtonPadding = 28;  ///< each side of a button's caption
 
 // Danger warning: a red band over the warning zone and a line of text under the bottom line.
 inline constexpr float kWarningBandBottom = -2.9f, kWarningBandTop = -2.0f, kWarningBandWidth = 6.0f;

@@ -95,6 +95,7 @@ inline constexpr eng::Rect kRecallButton{390, 70, 300, 130};
 inline constexpr eng::Color kRecallColor = eng::Color::Hex(0x2B2470, 0.9f);
 inline constexpr eng::Color kRecallTextColor = eng::Color::Hex(0xEAF4FF);
 inline constexpr float kRecallFontSize = 54;
+inline constexpr float kRecallPadding = 24;  ///< each side of its caption
 
 // Canvas order: the pointer areas under everything, the panels above the HUD.
 inline constexpr int kAreaCanvasOrder = -20;

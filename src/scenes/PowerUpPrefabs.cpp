@@ -475,6 +475,18 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     go->AddComponent<eng::CanvasGroup>();
     LocalizedLabel(Centred("Title", go, {0, p::kTierTitleY}, {width, 60}), "gp_star_tiers_title",
                    p::kTierTitleFontSize, p::kSoftTextColor);
+    // Stars owned and stars at which the next reward comes, a star picture before them.
+    const float star = p::kTierCountStarSize;
+    // The label starts just right of the star, a little left of the middle, so the pair looks centred.
+    const float starX = -2.2f * star, labelLeft = starX + star * 0.7f;
+    GameObject* count =
+        Centred("StarsCount", go, {labelLeft + width / 4, p::kTierCountY}, {width / 2, star * 1.2f});
+    eng::Text* countLabel = AddLabel(count, p::kTierCountFontSize, p::kTierCountColor);
+    countLabel->alignment = eng::TextAlign::Left;
+    AddImage(Centred("Star", go, {starX, p::kTierCountY + 2}, {star, star}),
+             eng::SpriteFactory::Star(star / 100, 0.48f, 100), p::kTierCountColor);
+    const Vec2 rim{width + 2 * p::kTierBaseRim, p::kTierBarHeight + 2 * p::kTierBaseRim};
+    AddImage(Centred("BaseRim", go, {}, rim), Panel(rim, rim.y / 2), p::kTierBaseRimColor);
     GameObject* base = Centred("BaseBar", go, {}, {width, p::kTierBarHeight});
     AddImage(base, Panel({width, p::kTierBarHeight}, p::kTierBarHeight / 2), p::kTierBaseColor);
     GameObject* fill = eng::CreateUIObject("FillBar", base, {0, 0}, {0, 1});
@@ -492,6 +504,7 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     handler->tierPrefab = [](eng::Transform* at) { return BuildTierMark(at); };
     handler->rectBaseBar = base->GetComponent<eng::RectTransform>();
     handler->rectFillBar = fillRect;
+    handler->txtStarsCount = countLabel;
     return handler;
 }
 

@@ -354,6 +354,30 @@ void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
                                        false, "gp_home_button", parts.themed);
 }
 
+// The end of an episode: a card saying that the constellation joined the collection and which
+// episode opened, in front of everything; the sequence's ships and banner show above it.
+void BuildEpisodeComplete(UIManager* ui, eng::Transform* parent, HudParts& parts) {
+    GameObject* screen = CanvasObject("EpisodeCompleteCanvas", parent, hud::kCanvasEpisodeComplete);
+    ui->episodeCompleteGroup = screen->AddComponent<eng::CanvasGroup>();
+    // Takes every tap: the way back to the menu is under way.
+    Picture(Stretched("Backdrop", screen), hud::kEpisodeBackdropColor, nullptr, true);
+    const float w = hud::kPopupWidth, h = hud::kEpisodeCardHeight, b = hud::kPopupBorder;
+    GameObject* card = Place("Card", screen, {hud::kPopupX, hud::kEpisodeCardY}, {w, h});
+    const Vec2 outer{w + 2 * b, h + 2 * b};
+    parts.themed.emplace_back(Picture(Place("Border", card, {w / 2, h / 2}, outer), hud::kPanelBorderColor,
+                                      Rounded(outer, 44 + b)));
+    Picture(Place("Panel", card, {w / 2, h / 2}, {w, h}), hud::kPanelColor, Rounded({w, h}, 44));
+    ui->txtEpisodeJoined = Label(Place("txtEpisodeJoined", card, {w / 2, h - 120}, {w - 80, 160}),
+                                 {hud::kEpisodeJoinedFont, hud::kTextColor, true});
+    auto* opened = Label(Place("txtEpisodeOpened", card, {w / 2, 95}, {w - 80, 110}),
+                         {hud::kEpisodeOpenedFont, hud::kPanelBorderColor, true});
+    parts.themed.emplace_back(opened);
+    ui->txtEpisodeOpened = opened;
+    auto* canvas = screen->GetComponent<eng::Canvas>();
+    ui->episodeCompleteCanvas = canvas;
+    canvas->SetEnabled(false);
+}
+
 void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     GameObject* screen = CanvasObject("GameOverCanvas", parent, hud::kCanvasGameOver);
     // The backdrop takes every tap, so nothing behind the screen can be pressed.
@@ -600,6 +624,7 @@ UIManager* HudPrefabs::BuildHud(eng::Transform* parent, GameOverCollider* warnin
     BuildCombo(ui, &root->transform(), parts);
     BuildFeedback(ui, &root->transform(), parts);
     BuildGameOver(ui, &root->transform(), parts);
+    BuildEpisodeComplete(ui, &root->transform(), parts);
     BuildWarning(ui, &root->transform());
     ui->uiNormalModeLvlComplete = LevelCompletePrefabs::BuildLevelCompleteScreen(&root->transform());
     ui->animStartCompleteHandler =

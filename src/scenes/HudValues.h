@@ -12,6 +12,7 @@ inline constexpr int kCanvasHudControls = 11;
 inline constexpr int kCanvasCombo = 20;
 inline constexpr int kCanvasFeedback = 21;
 inline constexpr int kCanvasGameOver = 40;
+inline constexpr int kCanvasEpisodeComplete = 45;  ///< over the level complete screen as it fades
 
 // The HUD band above the field. The top wall (y = 4.6) meets the canvas at about y = 1737 on a 9:16
 // screen, so everything stays above kBandBottom.
@@ -97,6 +98,10 @@ inline constexpr float kCompleteFlight = 1.4f;
 inline constexpr float kCompleteStagger = 0.16f;
 inline constexpr float kCompleteFromY = -1.6f, kCompleteToY = 3.6f, kCompleteRowStep = 0.55f;
 inline constexpr float kBannerY = 0.6f, kBannerSize = 0.55f;
+// End-of-episode card, under the sequence's banner so that both show.
+inline constexpr eng::Color kEpisodeBackdropColor = eng::Color::Hex(0x000000, 0.3f);
+inline constexpr float kEpisodeCardY = 620, kEpisodeCardHeight = 380;
+inline constexpr float kEpisodeJoinedFont = 46, kEpisodeOpenedFont = 42;
 inline constexpr float kShipTrailSeconds = 0.22f, kShipTrailWidth = 0.13f;
 
 // Floating damage texts.

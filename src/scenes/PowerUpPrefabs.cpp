@@ -381,6 +381,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     AddImage(dim, eng::SpriteFactory::White(), p::kDimColor, true);
 
     GameObject* card = Box("Card", root, {eng::kReferenceWidth / 2, p::kCardCentreY}, p::kCardSize);
+    auto* cardGroup = card->AddComponent<eng::CanvasGroup>();
     AddImage(Centred("Rim", card, {}, p::kCardSize + Vec2{8, 8}), Panel(p::kCardSize + Vec2{8, 8}, 52),
              p::kCardRimColor);
     AddImage(Centred("Plate", card, {}, p::kCardSize), Panel(p::kCardSize, 48), p::kCardColor, true);
@@ -434,6 +435,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     handler->btnTapToReward = tapButton;
     handler->canvasGpPopUpReward = detailsGroup;
     handler->canvasGpRewardImage = rewardGroup;
+    handler->canvasGpCard = cardGroup;
     return handler;
 }
 

@@ -181,13 +181,23 @@ TEST_F(GameOverScreenTest, NextLevelRetriesWithTheNextSelectionAndAfterTheLastGo
 }
 
 TEST_F(GameOverScreenTest, AfterTheLastLevelTheLastSequencePlaysThenTheEpisodeList) {
-    Build(sv::GameMode::Normal, 0,
-          [](HudFixture& f) { f.settings->SetLevel(f.settings->CurrentEpisode().levelsData[1]); });
+    Build(sv::GameMode::Normal, 0, [](HudFixture& f) {
+        sv::EpisodeNormalMode episode = f.settings->CurrentEpisode();
+        episode.numberEpisode = 1;
+        f.settings->SetEpisode(episode);
+        f.settings->SetLevel(episode.levelsData[1]);
+    });
     ui->OnNextLevel();
     Frame();
     EXPECT_TRUE(ui->animLastLevelHandler->gameObject()->activeInHierarchy());
-    Run(1.9f);
-    EXPECT_FALSE(settings->LoadEpisodeMenu());
+    // In front of everything: the constellation joined the collection, and the next episode opened.
+    EXPECT_TRUE(Shown(ui->episodeCompleteCanvas));
+    const std::string name =
+        sv::Localization::GetConstelationName(settings->CurrentEpisode().typeConstelation);
+    EXPECT_NE(ui->txtEpisodeJoined->text.find(name), std::string::npos) << ui->txtEpisodeJoined->text;
+    EXPECT_EQ(ui->txtEpisodeOpened->text, "Episode 2 is now open");
+    Run(4.9f);
+    EXPECT_FALSE(settings->LoadEpisodeMenu()) << "long enough to read";
     Run(0.2f);
     EXPECT_TRUE(settings->LoadEpisodeMenu());
     EXPECT_FALSE(settings->LoadLevelsMenu());

@@ -24,7 +24,10 @@ class ResourceLookupTest : public ::testing::Test {
         std::ofstream(dir / "Localization" / "enUS.json") << "{}";
     }
     std::string Bin() const { return (root_ / "usr" / "bin").string() + "/"; }
-    const fs::path root_ = fs::temp_directory_path() / "starvolley_lookup_test";
+    // One folder a test: ctest runs the tests of this fixture side by side.
+    const fs::path root_ =
+        fs::temp_directory_path() /
+        (std::string("starvolley_lookup_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ResourceLookupTest, LooksBesideTheProgramThenInstalledThenInTheSourceTree) {

@@ -29,7 +29,8 @@ void from_json(const nlohmann::json& j, FeedbackMessageConfigSO& config) {
     config.listFeedbackData.clear();
     const nlohmann::json list = j.value("listFeedbackData", nlohmann::json::array());
     if (!list.is_array()) {
-        eng::LogWarning("feedback: listFeedbackData is not a list; turns show no praise");
+        eng::LogWarning("feedback: listFeedbackData" + (config.source.empty() ? "" : " of " + config.source) +
+                        " is not a list; turns show no praise");
         return;
     }
     for (size_t i = 0; i < list.size(); ++i) {
@@ -37,8 +38,9 @@ void from_json(const nlohmann::json& j, FeedbackMessageConfigSO& config) {
         try {
             config.listFeedbackData.push_back(list[i].get<FeedMsgData>());
         } catch (const std::exception& e) {
-            eng::LogWarning("feedback: a message is left out (listFeedbackData[" + std::to_string(i) +
-                            "]: " + e.what() + ")");
+            const std::string of = config.source.empty() ? std::string() : " of " + config.source;
+            eng::LogWarning("feedback: a message is left out" + of + " (listFeedbackData[" +
+                            std::to_string(i) + "]: " + e.what() + ")");
         }
     }
 }
@@ -52,7 +54,10 @@ FeedbackMessageConfigSO FeedbackMessageConfigSO::Load(const std::string& resourc
         return {};
     }
     try {
-        return j.get<FeedbackMessageConfigSO>();
+        FeedbackMessageConfigSO config;
+        config.source = resource;
+        from_json(j, config);
+        return config;
     } catch (const std::exception& e) {
         eng::LogWarning("feedback: " + resource + " cannot be read (" + e.what() + "); turns show no praise");
         return {};

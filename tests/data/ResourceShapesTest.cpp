@@ -31,14 +31,16 @@ TEST(ResourceShapes, WrongShapesAreWarnedAboutAndSkipped) {
     const std::vector<Case> cases = {
         {"obstacles", R"({"obstaclesLevelsConfig":[1,{"lvlFrom":2,"lvlTo":3}]})",
          [] { return sv::ObstaclesConfigSO::Load("config/obstacles").obstaclesLevelsConfig.size() == 1; },
-         "obstaclesLevelsConfig[0]"},
+         "obstaclesLevelsConfig[0] de config/obstacles no se puede leer (expected an object"},
         {"obstacles",
          R"({"obstaclesLevelsConfig":[{"lvlFrom":1e30},{"poolObstaclesSelect":[1]},{"lvlFrom":2}]})",
          [] { return sv::ObstaclesConfigSO::Load("config/obstacles").obstaclesLevelsConfig.size() == 1; },
-         "obstaclesLevelsConfig[1] no se puede leer (poolObstaclesSelect[0]: expected an object"},
+         "obstaclesLevelsConfig[1] de config/obstacles no se puede leer (poolObstaclesSelect[0]: expected an "
+         "object"},
         {"containers", R"({"obstaclesLevelsConfig":[{"lvlTo":-1e30},{"lvlFrom":1,"chancesInstance":[2]}]})",
          [] { return sv::ItemContainerObstacleSO::Load("config/containers").obstaclesLevelsConfig.empty(); },
-         "obstaclesLevelsConfig[0] no se puede leer (lvlTo: -1e+30 is not a whole number"},
+         "obstaclesLevelsConfig[0] de config/containers no se puede leer (lvlTo: -1e+30 is not a whole "
+         "number"},
         {"star_tiers", R"({"tierLevelCollection":[{"tiers":[{"starsReq":1e30}]}]})",
          [] { return sv::StarsTiersConfigSO::Load("config/star_tiers").tierLevelCollection.empty(); },
          "tierLevelCollection[0].tiers[0].starsReq: 1e+30"},
@@ -49,7 +51,7 @@ TEST(ResourceShapes, WrongShapesAreWarnedAboutAndSkipped) {
          R"({"listFeedbackData":[{"idLocMessage":"a","comboCountAppear":1e30},)"
          R"({"idLocMessage":"b","comboCountAppear":3}]})",
          [] { return sv::FeedbackMessageConfigSO::Load("config/feedback").listFeedbackData.size() == 1; },
-         "listFeedbackData[0]: comboCountAppear: 1e+30"},
+         "a message is left out of config/feedback (listFeedbackData[0]: comboCountAppear: 1e+30"},
         {"sounds", R"({"sfxVolume":1e300})",
          [] { return sv::SoundConfigSO::Load("config/sounds").sfxVolume > 0; },
          "sounds: config/sounds cannot be read (sfxVolume: 1e+300 is out of range)"},

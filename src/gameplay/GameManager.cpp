@@ -239,6 +239,9 @@ void GameManager::FadeHud(float from, float to) {
 
 void GameManager::ReturnToMainMenu() {
     isGameStarting = true;
+    // A run without a player to choose again ends here.
+    RunStats& run = RunStats::Current();
+    if (run.result.empty()) run.result = "error";
     if (LoadSceneManager* scenes = LoadSceneManager::Instance())
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }

@@ -110,6 +110,10 @@ int RunProgram(int argc, char** argv) {
     }
     eng::Log("resources: " + resources);
     SetUpServices(o, resources);
+    if (const std::string selection = StartSelectionError(o); !selection.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
@@ -185,6 +189,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
 
+    const double timeLimit = GameTimeLimit(o);
     std::string result;
     int frame = 0;
     auto last = std::chrono::steady_clock::now();
@@ -217,12 +222,13 @@ int RunProgram(int argc, char** argv) {
         if (eng::Application::quitRequested()) result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
         if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
-        if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
+        if (result.empty() && timeLimit > 0 && world.clock().time >= timeLimit) result = "timeout";
         if (scripted && driver.finished() && result.empty()) result = "quit";
     }
     world.SendApplicationQuit();
     PrintResult(result, world.clock().time);
-    return 0;
+    // "error": the game had nothing it could play.
+    return result == "error" ? 1 : 0;
 }
 
 }  // namespace sv

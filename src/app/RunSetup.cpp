@@ -17,6 +17,22 @@ nlohmann::json DumpSave() {
     return {{"save", nlohmann::json::parse(record.dump())}, {"path", saves->PathSaveData()}};
 }
 
+std::string StartSelectionError(const Options& o) {
+    if (o.mode != "normal") return {};
+    const NormalLevelLookup found = GameplayScene::FindNormalLevel(o.episode, o.level);
+    if (!found.filesRead) return {};
+    if (!found.episode) return "option --episode: there is no episode " + std::to_string(o.episode);
+    if (!found.level)
+        return "option --level: episode " + std::to_string(o.episode) + " has no level " +
+               std::to_string(o.level);
+    return {};
+}
+
+double GameTimeLimit(const Options& o) {
+    if (o.maxSimSeconds > 0) return o.maxSimSeconds;
+    return o.headless ? kDefaultMaxSimSeconds : 0;
+}
+
 void PrepareLevelRun(const Options& o, TestDriver& driver) {
     driver.RegisterDump("save", [] { return DumpSave(); });
     // A headless Normal run that nobody drives cannot press next: it ends on the level complete

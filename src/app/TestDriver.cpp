@@ -4,6 +4,7 @@
 #include <istream>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -35,16 +36,6 @@ const Spec* FindSpec(const std::string& name) {
     for (const Spec& s : kSpecs)
         if (name == s.name) return &s;
     return nullptr;
-}
-
-bool ToNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 eng::KeyCode KeyFromName(const std::string& name) {
@@ -89,7 +80,7 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
         if (spec->numeric || c.name == "pointer") {
             for (size_t i = firstNumber; i < c.args.size(); ++i) {
                 double v = 0;
-                if (!ToNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
                 c.numbers.push_back(v);
             }
         }

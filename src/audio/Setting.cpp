@@ -10,6 +10,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/UI.h"
 #include "menus/PanelFade.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -67,6 +68,13 @@ bool Setting::IsMusicOn() const {
 bool Setting::IsShown() const {
     const eng::Canvas* c = canvas.get();
     return c && c->enabled();
+}
+
+void Setting::ResetHighscore() {
+    if (UIManager* hud = gameObject()->world()->FindObjectOfType<UIManager>())
+        hud->ResetHighScore();
+    else
+        UIManager::RecordHighScore(0);
 }
 
 void Setting::Open(bool homeEnable) {

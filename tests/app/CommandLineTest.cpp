@@ -32,6 +32,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--episode", "x"},
                                                            {"--level", "0"},
                                                            {"--max-sim-seconds", "-1"},
+                                                           {"--max-sim-seconds", "inf"},
+                                                           {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {

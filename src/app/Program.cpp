@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/CommandLine.h"
 #include "app/AutoplayBot.h"
+#include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/RunSetup.h"
@@ -49,11 +49,13 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::fflush(stdout);
 }
 
-/// Sets up the services every run needs; false when the data folder cannot be used.
+/// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
+/// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
 bool SetUpServices(const Options& o, const char* programPath) {
     eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
+        if (!o.dataDir.empty()) return false;
         eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
         data.clear();
     }
@@ -81,7 +83,11 @@ int RunProgram(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    SetUpServices(o, argv[0]);
+    if (!SetUpServices(o, argv[0])) {
+        std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
+                     o.dataDir.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"

@@ -52,11 +52,13 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::fflush(stdout);
 }
 
-/// Sets up the services every run needs; false when the data folder cannot be used.
+/// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
+/// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
 bool SetUpServices(const Options& o, const std::string& resources) {
     eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
+        if (!o.dataDir.empty()) return false;
         eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
         data.clear();
     }
@@ -109,7 +111,11 @@ int RunProgram(int argc, char** argv) {
         }
     }
     eng::Log("resources: " + resources);
-    SetUpServices(o, resources);
+    if (!SetUpServices(o, resources)) {
+        std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
+                     o.dataDir.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
     if (const std::string selection = StartSelectionError(o); !selection.empty()) {
         std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
         return kExitUsage;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/CommandLine.h"
 #include "app/AutoplayBot.h"
+#include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/RunSetup.h"
@@ -44,13 +44,14 @@ void PrintResult(const std::string& result, double simSeconds) {
         {"result", result},   {"mode", s.mode},
         {"score", s.score},   {"stars", s.stars},
         {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+        {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
 /// Sets up the services every run needs; false when the data folder cannot be used.
-bool SetUpServices(const Options& o, const char* programPath) {
+bool SetUpServices(const Options& o, uint64_t seed, const char* programPath) {
     eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
@@ -63,8 +64,7 @@ bool SetUpServices(const Options& o, const char* programPath) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(
-        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(seed);
     return true;
 }
 
@@ -81,7 +81,9 @@ int RunProgram(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    SetUpServices(o, argv[0]);
+    const uint64_t seed =
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    SetUpServices(o, seed, argv[0]);
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
@@ -90,7 +92,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
-    AutoplayBot bot;
+    AutoplayBot bot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -150,6 +152,7 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
         return kExitUsage;
     }
+    EndNormalRunAtEpisodeEnd();
 
     std::string result;
     int frame = 0;

@@ -47,14 +47,15 @@ void PrintResult(const std::string& result, double simSeconds) {
         {"result", result},   {"mode", s.mode},
         {"score", s.score},   {"stars", s.stars},
         {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+        {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
-bool SetUpServices(const Options& o, const std::string& resources) {
+bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources) {
     eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
@@ -68,8 +69,7 @@ bool SetUpServices(const Options& o, const std::string& resources) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(
-        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(seed);
     return true;
 }
 
@@ -111,7 +111,9 @@ int RunProgram(int argc, char** argv) {
         }
     }
     eng::Log("resources: " + resources);
-    if (!SetUpServices(o, resources)) {
+    const uint64_t seed =
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!SetUpServices(o, seed, resources)) {
         std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
                      o.dataDir.c_str(), Usage().c_str());
         return kExitUsage;
@@ -128,7 +130,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
-    AutoplayBot bot;
+    AutoplayBot bot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -194,6 +196,7 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
         return kExitUsage;
     }
+    EndNormalRunAtEpisodeEnd();
 
     const double timeLimit = GameTimeLimit(o);
     std::string result;

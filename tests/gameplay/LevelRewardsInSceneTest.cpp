@@ -203,4 +203,20 @@ TEST_F(LevelRewardsInScene, CommandLineReplaysOfAThreeStarLevelPayNothing) {
     }
 }
 
+// Level 2 saved at 1 star with a score this play does not beat, now won at 3 stars (the star
+// thresholds were eased since): the record takes the 3 stars, the mark at 6 stars is credited, and
+// the screen counts the same 2 stars.
+TEST_F(LevelRewardsInScene, MoreStarsFromALowerScoreAreStoredCreditedAndShownAlike) {
+    sv::PlayerSaveData save = SaveWith({{1, 3}}, 30);
+    save.episodesData[0].lvlComplete.push_back({2, 100000, 1, 0});
+    StartRun(2, save);
+    WinAtThreeStars();
+    EXPECT_EQ(Record().GetAllPlayerStars(), 6);
+    EXPECT_EQ(SavedRowDestroyers(Record()), 31)
+        << "the tier mark, and no level reward: not a first completion";
+    ASSERT_TRUE(FramesUntil([this] { return CompleteScreenDone(); }));
+    EXPECT_EQ(gm->uiManager->uiNormalModeLvlComplete->StarsGain(), 2);
+    EXPECT_EQ(SavedRowDestroyers(SavedFile()), 31);
+}
+
 }  // namespace

@@ -64,10 +64,9 @@ void Constelation::StartNewTurn() {
         valorStar = settings->CurrentLevelSelect().blockStartLife;
     }
     // Every block starts with at least one hit point, as the balance values do.
-    if (valorStar - numberadd < 1) {
-        eng::LogWarning(
-            eng::Format("Vida inicial de los bloques {0} menor que 1: se usa 1", valorStar - numberadd));
-        valorStar = 1 + numberadd;
+    if (const int startLife = eng::mathf::AddSaturated(valorStar, -numberadd); startLife < 1) {
+        eng::LogWarning(eng::Format("Vida inicial de los bloques {0} menor que 1: se usa 1", startLife));
+        valorStar = eng::mathf::AddSaturated(1, numberadd);
     }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());

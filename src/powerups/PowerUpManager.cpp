@@ -1,7 +1,6 @@
 #include "powerups/PowerUpManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/Events.h"
 #include "data/GameSettingManager.h"
@@ -28,11 +27,6 @@ int SavedCount(const PlayerSaveData& save, PowerUpType type) {
     for (const PowerUpStateData& entry : save.powerUpsRemaining)
         if (entry.type == type) return entry.count;
     return 0;
-}
-
-int AddSaturating(int count, int valuePlus) {
-    const long long sum = static_cast<long long>(count) + valuePlus;
-    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -82,7 +76,8 @@ void PowerUpManager::CreditPowerUps(PowerUpType type, int valuePlus) {
     // A recorded power-up has just written its new count; otherwise the record takes the uses itself.
     if (!InNormalMode() || (recordsCounts && powerUp)) return;
     if (auto* save = LoadSaveManager::Instance())
-        OnUpdatePowerUpValue(type, AddSaturating(SavedCount(save->CurrentPlayerData(), type), valuePlus));
+        OnUpdatePowerUpValue(
+            type, PowerUpStateData::AddCount(SavedCount(save->CurrentPlayerData(), type), valuePlus));
 }
 
 void PowerUpManager::ActivePowerUp(PowerUpType type) {

@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

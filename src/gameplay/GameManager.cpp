@@ -190,6 +190,8 @@ void GameManager::LoadConstelation() {
     }
     currentLevel = std::move(*chosen);
     eng::Log(std::string("collectionLevesPool :") + TypeDifficultyName(currentLevel.typeDifficulty));
+    RunStats::Current().drawn.push_back(TypeConstelationName(currentLevel.typeConstelation) + "/" +
+                                        TypeDifficultyName(currentLevel.typeDifficulty));
 
     SortIntoRows();
     indexCurrentRow = 0;
@@ -246,6 +248,9 @@ void GameManager::FadeHud(float from, float to) {
 
 void GameManager::ReturnToMainMenu() {
     isGameStarting = true;
+    // A run without a player to choose again ends here.
+    RunStats& run = RunStats::Current();
+    if (run.result.empty()) run.result = "error";
     if (LoadSceneManager* scenes = LoadSceneManager::Instance())
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }
@@ -464,6 +469,10 @@ void GameManager::EndRunIfDone() {
 }
 
 void GameManager::ReturnGame() {
+    // Only a game over with a continue left, once: a stray continue must neither spend one nor clear
+    // the rows of a live board.
+    if (!isGameOver || isContinuing || continueLimit <= 0) return;
+    isContinuing = true;
     --continueLimit;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
@@ -472,6 +481,7 @@ void GameManager::ReturnGame() {
 }
 
 void GameManager::OnEndContinue() {
+    isContinuing = false;
     isGameOver = false;
 }
 

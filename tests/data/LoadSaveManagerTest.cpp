@@ -378,7 +378,9 @@ TEST_F(LoadSaveManagerTest, AFieldThatCannotBeReadIsMissingAndTheRestIsKept) {
         eng::World w;
         auto* save = w.CreateGameObject("save")->AddComponent<LoadSaveManager>();
         EXPECT_EQ(save->CurrentPlayerData(), c.expected);
-        if (c.warning) EXPECT_EQ(WarningsWith(c.warning), 1);
+        if (c.warning) {
+            EXPECT_EQ(WarningsWith(c.warning), 1);
+        }
         EXPECT_TRUE(FilesStartingWith(data.path(), "save_data.json.unreadable").empty())
             << "the file is kept";
     }

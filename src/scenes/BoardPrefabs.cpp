@@ -314,6 +314,7 @@ void AddStarParts(Block* block, eng::GameObject* root) {
     glow->sortingOrder = b::kOrderFreedGlow;
     glowObject->SetActive(false);
     block->starBrightness = glow;
+    block->freedStarOrder = b::kOrderFreedStar;
 
     eng::GameObject* buffObject = Child("BuffStar", root);
     auto* area = buffObject->AddComponent<eng::CircleCollider2D>();

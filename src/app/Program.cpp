@@ -12,6 +12,7 @@
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
+#include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
 #include "engine/audio/AudioSystem.h"
@@ -129,11 +130,7 @@ int RunProgram(int argc, char** argv) {
         eng::Camera* cam = eng::Camera::main();
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
-    driver.SetPressHandler([&world](const std::string& name) {
-        for (eng::Button* b : world.FindObjectsOfType<eng::Button>())
-            if (b->gameObject()->name() == name) return b->Press();
-        return false;
-    });
+    RegisterUiDriver(driver, world);
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);

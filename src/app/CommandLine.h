@@ -26,6 +26,8 @@ struct Options {
     int frames = 30;
     bool validateLevels = false;
     bool help = false;
+    bool version = false;
+    bool verbose = false;  ///< informational log lines on stderr too
 };
 
 struct ParseResult {
@@ -35,6 +37,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
 std::string Usage();
+/// "starvolley " and the version.
+std::string VersionText();
 /// A finite decimal number ("12", "-0.5", "1e3"); false for anything else ("0x10", "inf", "1s").
 bool ParseFiniteNumber(std::string_view text, double& out);
 

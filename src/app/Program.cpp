@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
@@ -22,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
@@ -37,6 +39,7 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A windowed frame longer than this (a stall, a debugger) is played as this much time.
 constexpr float kMaxWindowedFrame = 1.0f / 15.0f;
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
@@ -51,8 +54,8 @@ void PrintResult(const std::string& result, double simSeconds) {
 }
 
 /// Sets up the services every run needs; false when the data folder cannot be used.
-bool SetUpServices(const Options& o, const char* programPath) {
-    eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
+bool SetUpServices(const Options& o, const std::string& resources) {
+    eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
         eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
@@ -82,7 +85,32 @@ int RunProgram(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    SetUpServices(o, argv[0]);
+    if (o.version) {
+        std::printf("%s\n", VersionText().c_str());
+        return 0;
+    }
+    eng::logcapture::SetEcho(true, o.verbose);
+    // Without its resources the game would only show placeholder texts and have no levels.
+    const std::vector<std::string> candidates =
+        ResourceCandidates(o.resources, eng::Application::ProgramFolder());
+    const std::string resources = FindResources(candidates);
+    if (resources.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n", NoResourcesMessage(candidates).c_str());
+        return kExitFailure;
+    }
+    // A windowed run without a display would play on unseen.
+    const bool wantsWindow = !o.headless && o.screenshot.empty() && !o.validateLevels;
+    if (wantsWindow) {
+        if (std::string why = eng::WindowBackend::NoDisplayReason(); !why.empty()) {
+            std::fprintf(stderr,
+                         "starvolley: no display to open the game's window on (%s); run with --headless to "
+                         "play without one\n",
+                         why.c_str());
+            return kExitFailure;
+        }
+    }
+    eng::Log("resources: " + resources);
+    SetUpServices(o, resources);
     if (const std::string selection = StartSelectionError(o); !selection.empty()) {
         std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
         return kExitUsage;
@@ -125,6 +153,12 @@ int RunProgram(int argc, char** argv) {
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
+    if (wantsWindow && !windowed) {
+        std::fprintf(
+            stderr,
+            "starvolley: the game's window could not be opened; run with --headless to play without one\n");
+        return kExitFailure;
+    }
     RegisterScenes(world);
     driver.SetWorldToScreen([](eng::Vec2 p) {
         eng::Camera* cam = eng::Camera::main();
@@ -191,7 +225,7 @@ int RunProgram(int argc, char** argv) {
     world.SendApplicationQuit();
     PrintResult(result, world.clock().time);
     // "error": the game had nothing it could play.
-    return result == "error" ? 1 : 0;
+    return result == "error" ? kExitFailure : 0;
 }
 
 }  // namespace sv

@@ -55,6 +55,8 @@ bool LoadSaveManager::LoadPlayerData() {
         KeepUnreadableAside(e.what());
         return false;
     }
+    if (const GameSettingManager* settings = GameSettingManager::Instance())
+        currentPlayerData.CheckLevelNumbers(settings->CollectionEpisodes());
     return true;
 }
 
@@ -71,6 +73,10 @@ void LoadSaveManager::KeepUnreadableAside(const std::string& why) {
     }
     eng::LogWarning(eng::Format("Archivo de save ilegible: {0} ({1}); se guarda aparte en: {2}", pathSaveData,
                                 why, aside));
+}
+
+void LoadSaveManager::CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes) {
+    currentPlayerData.CheckLevelNumbers(episodes);
 }
 
 bool LoadSaveManager::SavePlayerData() {

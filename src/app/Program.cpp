@@ -13,6 +13,7 @@
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
+#include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
 #include "engine/audio/AudioSystem.h"
@@ -171,11 +172,7 @@ int RunProgram(int argc, char** argv) {
         eng::Camera* cam = eng::Camera::main();
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
-    driver.SetPressHandler([&world](const std::string& name) {
-        for (eng::Button* b : world.FindObjectsOfType<eng::Button>())
-            if (b->gameObject()->name() == name) return b->Press();
-        return false;
-    });
+    RegisterUiDriver(driver, world);
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);
@@ -237,7 +234,7 @@ int RunProgram(int argc, char** argv) {
     world.SendApplicationQuit();
     PrintResult(result, world.clock().time);
     // "error": the game had nothing it could play.
-    return result == "error" ? 1 : 0;
+    return result == "error" ? kExitFailure : 0;
 }
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "engine/services/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,10 +24,18 @@ AppState& S() {
 }
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return S().dataPath; }
-void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
-SystemLanguage Application::systemLanguage() { return S().language; }
-void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
+const std::string& Application::persistentDataPath() {
+    return S().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
+SystemLanguage Application::systemLanguage() {
+    return S().language;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    S().language = language;
+}
 
 SystemLanguage Application::LanguageFromCode(const std::string& code) {
     std::string lang;
@@ -78,13 +87,33 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-const std::string& Application::lastOpenedURL() { return S().lastUrl; }
-void Application::Quit() { S().quit = true; }
-bool Application::quitRequested() { return S().quit; }
-void Application::ResetQuit() { S().quit = false; }
-bool Application::isHeadless() { return S().headless; }
-void Application::SetHeadless(bool headless) { S().headless = headless; }
-bool Application::isDebug() { return S().debug; }
-void Application::SetDebug(bool debug) { S().debug = debug; }
+const std::string& Application::lastOpenedURL() {
+    return S().lastUrl;
+}
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::quitRequested() {
+    return S().quit;
+}
+void Application::ResetQuit() {
+    S().quit = false;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+void Application::SetHeadless(bool headless) {
+    S().headless = headless;
+}
+bool Application::isDebug() {
+    return S().debug;
+}
+void Application::SetDebug(bool debug) {
+    S().debug = debug;
+}
+
+void Application::KeepBigBuffersOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // the allocator's starting limit, held there
+}
 
 }  // namespace eng

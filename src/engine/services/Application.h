@@ -8,7 +8,7 @@ namespace eng {
 enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
 
 class Application {
-public:
+  public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     static SystemLanguage systemLanguage();
@@ -30,6 +30,10 @@ public:
     static void SetHeadless(bool headless);
     static bool isDebug();
     static void SetDebug(bool debug);
+    /// Keeps big buffers (pictures, level files) out of the heap: each is mapped on its own and given
+    /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
+    /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.
+    static void KeepBigBuffersOffTheHeap();
 };
 
 }  // namespace eng

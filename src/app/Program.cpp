@@ -83,6 +83,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     const Options& o = parsed.options;
+    eng::Application::KeepBigBuffersOffTheHeap();
     if (o.help) {
         std::printf("%s", Usage().c_str());
         return 0;

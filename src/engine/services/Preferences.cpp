@@ -42,7 +42,9 @@ void Preferences::Open(const std::string& path) {
     }
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
-#include "app/CommandLine.h"
 #include "app/AutoplayBot.h"
+#include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
 #include "app/RunSetup.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -48,6 +50,19 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
+
+/// What a run owns and plays with, frame after frame.
+struct Run {
+    Options options;
+    TestDriver driver;
+    AutoplayBot bot;
+    eng::World world;
+    std::string result;  ///< how the run ended; empty while it goes on
+    int frame = 0;
+    int exitCode = 0;
+    bool screenshotTaken = false;
+    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+};
 
 /// Sets up the services every run needs; false when the data folder cannot be used.
 bool SetUpServices(const Options& o, const char* programPath) {
@@ -89,8 +104,11 @@ int RunProgram(int argc, char** argv) {
         return broken == 0 ? 0 : 1;
     }
 
-    TestDriver driver;
-    AutoplayBot bot;
+    // In the browser the page plays the frames after this call has returned: what the frames use
+    // lives in the run, which the loop keeps.
+    auto run = std::make_shared<Run>();
+    run->options = o;
+    TestDriver& driver = run->driver;
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -111,7 +129,7 @@ int RunProgram(int argc, char** argv) {
         }
     }
 
-    eng::World world;
+    eng::World& world = run->world;
     eng::RenderOptions render;
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
@@ -151,44 +169,50 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
 
-    std::string result;
-    int frame = 0;
-    auto last = std::chrono::steady_clock::now();
-    while (result.empty()) {
+    // In the browser a bot run ends with the game, like a headless one, so the page can read it.
+    const bool endsWithGame = !windowed || (eng::platform::kBrowser && o.autoplay);
+    // One frame of the run; false once it is over.
+    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
+        Run& r = *run;
+        const Options& o = r.options;
         if (scripted) {
-            driver.BeforeFrame(world);
-            if (driver.quitRequested()) result = "quit";
+            r.driver.BeforeFrame(r.world);
+            if (r.driver.quitRequested()) r.result = "quit";
         }
-        if (!result.empty()) break;
-        if (o.autoplay) bot.BeforeFrame();
+        if (!r.result.empty()) return false;
+        if (o.autoplay) r.bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
-            result = "quit";
-            break;
+            r.result = "quit";
+            return false;
         }
         audio->SetPaused(renderSystem->isPaused());
         float dt = kHeadlessFrame;
         if (windowed) {
             // One game clock sampled once a frame; vsync paces the loop.
             auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowedFrame);
-            last = now;
+            dt = std::min(std::chrono::duration<float>(now - r.last).count(), kMaxWindowedFrame);
+            r.last = now;
         }
-        world.Frame(dt);
-        if (!o.screenshot.empty() && ++frame >= o.frames) {
-            bool saved = renderSystem->SaveScreenshot(o.screenshot);
-            world.SendApplicationQuit();
-            return saved ? 0 : 1;
+        r.world.Frame(dt);
+        if (!o.screenshot.empty() && ++r.frame >= o.frames) {
+            r.exitCode = renderSystem->SaveScreenshot(o.screenshot) ? 0 : 1;
+            r.screenshotTaken = true;
+            return false;
         }
         eng::Input::EndFrame();
-        if (eng::Application::quitRequested()) result = "quit";
+        if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
-        if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
-        if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
-        if (scripted && driver.finished() && result.empty()) result = "quit";
-    }
-    world.SendApplicationQuit();
-    PrintResult(result, world.clock().time);
-    return 0;
+        if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
+        if (o.maxSimSeconds > 0 && r.world.clock().time >= o.maxSimSeconds) r.result = "timeout";
+        if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
+        return r.result.empty();
+    };
+    run->last = std::chrono::steady_clock::now();
+    eng::platform::RunMainLoop(playFrame, [run] {
+        run->world.SendApplicationQuit();
+        if (!run->screenshotTaken) PrintResult(run->result, run->world.clock().time);
+    });
+    return run->exitCode;
 }
 
 }  // namespace sv

@@ -70,10 +70,17 @@ export async function launch() {
   };
 }
 
-/** Collects a page's console lines; `waitFor(pattern, ms)` resolves to the first line that matches. */
+/**
+ * Collects the console lines of the page's current document (a navigation starts a new list: what
+ * the last document printed while it went away stays behind); `waitFor(pattern, ms)` resolves to
+ * the first line that matches.
+ */
 export function consoleOf(page) {
   const lines = [];
   const waiters = [];
+  page.on('framenavigated', (frame) => {
+    if (frame === page.mainFrame()) lines.length = 0;
+  });
   page.on('console', (message) => {
     const text = message.text();
     lines.push(text);

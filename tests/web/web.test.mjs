@@ -1,6 +1,7 @@
-// The browser build in headless Chromium, as a player meets it: the page shows the main menu, the
-// bot plays Normal episode 1 level 1 to its complete screen through the page's pointer input, and
-// after a reload the browser's storage still holds that level. Run by scripts/test-web.
+// The browser build in headless Chromium, as a player meets it: the page shows the main menu, a
+// finger's touch events aim and fire a volley, the bot plays Normal episode 1 level 1 to its
+// complete screen, and after a reload the browser's storage still holds that level. Run by
+// scripts/test-web.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -56,6 +57,23 @@ test('the page shows the main menu full size, with its title', async () => {
   assert.ok(log.lines.some((l) => /^renderer: /.test(l)), 'the game opened its renderer');
   assert.ok(!log.lines.some((l) => /^pageerror|Aborted/.test(l)), log.lines.join('\n'));
   assert.equal(await readSave(), null, 'a first visit has no save');
+});
+
+test('a finger aims and fires a volley through touch events', async () => {
+  await open('?seed=7&mode=normal&episode=1&level=1');
+  // The level's intro plays first; then the launcher waits at the bottom of the field.
+  await new Promise((resolve) => setTimeout(resolve, 6000));
+  const before = log.lines.length;
+  await page.touchscreen.touchStart(270, 820);
+  for (let i = 1; i <= 10; i++) {
+    await page.touchscreen.touchMove(270 - 4 * i, 820 - 20 * i);
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+  await page.screenshot({ path: join(shots, 'touch-aim.png') });
+  await page.touchscreen.touchEnd();
+  // The game logs each volley's combo once its balls have hit the blocks.
+  await log.waitFor(/^Combo Max x[1-9]/, 30000);
+  assert.ok(log.lines.slice(before).some((l) => /^Combo Max x[1-9]/.test(l)));
 });
 
 test('the bot plays Normal episode 1 level 1 to its complete screen', { timeout: LEVEL_MS + 60000 }, async () => {

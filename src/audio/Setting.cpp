@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "menus/PanelFade.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -70,6 +71,13 @@ bool Setting::IsMusicOn() const {
 bool Setting::IsShown() const {
     const eng::Canvas* c = canvas.get();
     return c && c->enabled();
+}
+
+void Setting::ResetHighscore() {
+    if (UIManager* hud = gameObject()->world()->FindObjectOfType<UIManager>())
+        hud->ResetHighScore();
+    else
+        UIManager::RecordHighScore(0);
 }
 
 void Setting::Open(bool homeEnable) {

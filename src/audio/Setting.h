@@ -62,6 +62,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
     /// Shown: the drawing surface is enabled (also while fading out).
     bool IsShown() const;
     void ActionOnCanvas() override { OnClose(); }
+    /// Clears the Endless best score: through the HUD when play is on, else in the save record.
+    void ResetHighscore();
 
   protected:
     void OnAwake() override;

@@ -268,6 +268,7 @@ void BallLauncher::ReturnBalls(Ball* ball) {
     ball->ActiveParticle(false);
     ball->isthrow = false;
     ball->isInWormHole = false;
+    ball->wormHolePassed = false;
     if (isfirstball) {
         posFirst = ball->transform().position();
         isfirstball = false;
@@ -279,6 +280,7 @@ void BallLauncher::ResetBallState(Ball* ball) {
     if (!ball) return;
     ball->SetColliderEnabled(false);
     ball->isInWormHole = false;
+    ball->wormHolePassed = false;
     ball->isthrow = false;
     ball->ActiveParticle(false);
     if (auto* rb = ball->Rb2D()) rb->SetVelocity({});
@@ -454,6 +456,9 @@ bool BallLauncher::PointerAim(eng::Vec2& aim) const {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return false;
     aim = camera->ScreenToWorldPoint(eng::Input::mousePosition()).xy();
+    // A finger on the launcher itself points nowhere; the floor must not turn it into a shot
+    // straight up.
+    if ((aim - transform().position().xy()).Length() < minAimDistance) return false;
     aim.y = std::max(aim.y, -posEndIsClick);
     return true;
 }

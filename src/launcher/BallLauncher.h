@@ -173,7 +173,8 @@ class BallLauncher : public eng::Component {
     eng::Routine DragRoutine();
     eng::Routine OutSide_DragRoutine();
     void StartDragRoutine();
-    /// The pointer in the world, raised to the aim floor.
+    /// The pointer in the world, raised to the aim floor; false without a camera, or while the
+    /// pointer is on the launcher (closer than minAimDistance), which gives no aim at all.
     bool PointerAim(eng::Vec2& aim) const;
     /// Ends the aim: every aiming flag off and both aim routines stopped.
     void StopAiming();

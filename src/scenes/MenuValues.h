@@ -39,7 +39,6 @@ inline constexpr eng::Color kThumbNebula = eng::Color::Hex(0x6F3CFF, 0.30f);
 inline constexpr eng::Color kThumbLine = eng::Color::Hex(0xBFD4FF, 0.85f);
 inline constexpr eng::Color kThumbStar = eng::Color::Hex(0xFFE9A8);
 inline constexpr int kThumbPixels = 128;
-inline constexpr int kArtworkPixels = 512;
 
 // Sky (world units; the camera shows about 6.4 x 11.4 of it on a 9:16 screen).
 inline constexpr eng::Vec2 kSkySize{9.0f, 16.0f};

@@ -15,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
-#include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -168,12 +167,7 @@ void UIManager::UpdateScoreEndTurn() {
             highScore = scoreTotal;
             SetText(txtHighScoreValue, eng::ToText(highScore));
             if (eng::Animator* a = animBest.get()) a->SetTrigger(ANIM_TG_INCREMENT);
-            // Kept in the in-memory record; the save manager writes it at its next save.
-            if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
-                PlayerSaveData record = saves->CurrentPlayerData();
-                record.highScoreEndless = highScore;
-                saves->SetCurrentPlayerData(std::move(record));
-            }
+            RecordHighScore(highScore);
         }
     } else {
         UpdateStarBarProgress();
@@ -390,7 +384,16 @@ void UIManager::OnClickOption() {
 void UIManager::ResetHighScore() {
     highScore = 0;
     SetText(txtHighScoreValue, "0");
-    eng::Preferences::Instance().DeleteAll();
+    RecordHighScore(0);
+}
+
+void UIManager::RecordHighScore(int score) {
+    // Kept in the in-memory record; the save manager writes it at its next save.
+    if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
+        PlayerSaveData record = saves->CurrentPlayerData();
+        record.highScoreEndless = score;
+        saves->SetCurrentPlayerData(std::move(record));
+    }
 }
 
 }  // namespace sv

@@ -126,8 +126,11 @@ class UIManager : public eng::Component {
     void OnHome(bool skipLevelMenu);
     void OnNextLevel();
     void OnClickOption();
-    /// Clears the best score and every key of the preference store.
+    /// Clears the Endless best score, on display and in the save record; the preferences (sound
+    /// switches, terms acceptance) stay.
     void ResetHighScore();
+    /// Makes score the save record's Endless best score.
+    static void RecordHighScore(int score);
 
     int HighScore() const { return highScore; }
     int HighScore1() const { return highScore; }

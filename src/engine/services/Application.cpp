@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -152,6 +155,12 @@ bool Application::isDebug() {
 }
 void Application::SetDebug(bool debug) {
     S().debug = debug;
+}
+
+void Application::KeepBigBuffersOffTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // the allocator's starting limit, held there
+#endif
 }
 
 }  // namespace eng

@@ -35,6 +35,10 @@ class Application {
     static void SetHeadless(bool headless);
     static bool isDebug();
     static void SetDebug(bool debug);
+    /// Keeps big buffers (pictures, level files) out of the heap: each is mapped on its own and given
+    /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
+    /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.
+    static void KeepBigBuffersOffTheHeap();
 
   private:
     /// Hands an address to the system (in a headless run only remembers it).

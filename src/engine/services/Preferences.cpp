@@ -81,7 +81,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() const {
     if (path_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](auto v) { j[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](auto v) { j[entry.first] = v; }, entry.second);
     std::string error;
     if (!files::WriteAtomic(path_, j.dump(), &error)) {
         LogWarning("preferences could not be saved to " + path_ + ": " + error);

@@ -10,6 +10,10 @@
 namespace sv {
 
 const TierPairData& StarsTiersConfigSO::GetTierData(int& starsLeft) const {
+    // Whole rounds of the bars first: a huge total must not walk the bars star by star.
+    long long round = 0;
+    for (const TierPairData& b : tierLevelCollection) round += b.Length();
+    if (round > 0 && starsLeft >= round) starsLeft = static_cast<int>(starsLeft % round);
     size_t bar = 0;
     while (starsLeft >= 1 && starsLeft >= tierLevelCollection[bar].Length()) {
         starsLeft -= tierLevelCollection[bar].Length();

@@ -103,6 +103,17 @@ TEST_F(LoadSaveManagerTest, MissingFolderWarnsAndTheFirstSaveCreatesIt) {
     EXPECT_TRUE(fs::exists(folder / "save_data.json"));
 }
 
+TEST_F(LoadSaveManagerTest, WithoutADataFolderNothingIsWrittenInTheWorkingFolder) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(data.path());
+    eng::Application::SetPersistentDataPath("");
+    LoadSaveManager* save = Start();
+    EXPECT_FALSE(save->SavePlayerData());
+    save->OnApplicationQuit();
+    EXPECT_TRUE(fs::is_empty(data.path()));
+    fs::current_path(oldCwd);
+}
+
 struct Play {
     const char* what;
     TypeConstelation episode;

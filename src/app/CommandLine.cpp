@@ -37,7 +37,8 @@ std::string Usage() {
   --episode N           episode number (with --mode normal)
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
-  --levels N            Endless: stop after N completed levels
+  --bot-no-powerups     the bot never presses a power-up (calibration)
+  --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
   --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
@@ -89,6 +90,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.debug = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--bot-no-powerups") {
+            o.botPowerUps = false;
         } else if (arg == "--validate-levels") {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -48,16 +48,19 @@ void PrintResult(const std::string& result, double simSeconds) {
         {"result", result},   {"mode", s.mode},
         {"score", s.score},   {"stars", s.stars},
         {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+        {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
-/// Sets up the services every run needs; false when the data folder cannot be used.
-bool SetUpServices(const Options& o, const std::string& resources) {
+/// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
+/// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
+bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources) {
     eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
+        if (!o.dataDir.empty()) return false;
         eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
         data.clear();
     }
@@ -67,8 +70,7 @@ bool SetUpServices(const Options& o, const std::string& resources) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(
-        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(seed);
     return true;
 }
 
@@ -110,7 +112,13 @@ int RunProgram(int argc, char** argv) {
         }
     }
     eng::Log("resources: " + resources);
-    SetUpServices(o, resources);
+    const uint64_t seed =
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!SetUpServices(o, seed, resources)) {
+        std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
+                     o.dataDir.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
     if (const std::string selection = StartSelectionError(o); !selection.empty()) {
         std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
         return kExitUsage;
@@ -123,7 +131,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     TestDriver driver;
-    AutoplayBot bot;
+    AutoplayBot bot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -185,6 +193,7 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
         return kExitUsage;
     }
+    EndNormalRunAtEpisodeEnd();
 
     const double timeLimit = GameTimeLimit(o);
     std::string result;
@@ -219,7 +228,9 @@ int RunProgram(int argc, char** argv) {
         if (eng::Application::quitRequested()) result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
         if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
-        if (result.empty() && timeLimit > 0 && world.clock().time >= timeLimit) result = "timeout";
+        // Game time stands while the game is paused; the frames' own time still runs out then.
+        const double elapsed = std::max(world.clock().time, world.clock().unscaledTime);
+        if (result.empty() && timeLimit > 0 && elapsed >= timeLimit) result = "timeout";
         if (scripted && driver.finished() && result.empty()) result = "quit";
     }
     world.SendApplicationQuit();

@@ -1,8 +1,11 @@
 #include "app/RunSetup.h"
 
+#include <algorithm>
+
 #include "app/CommandLine.h"
 #include "app/TestDriver.h"
 #include "core/RunStats.h"
+#include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
 #include "gameplay/GameManager.h"
@@ -53,6 +56,15 @@ bool SelectEndlessLevel(const Options& o) {
     game->testConstelation = levels[index].typeConstelation;
     game->SetCurrentDifficulty(static_cast<int>(levels[index].typeDifficulty));
     return true;
+}
+
+void EndNormalRunAtEpisodeEnd() {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    RunStats& run = RunStats::Current();
+    if (!settings || settings->CurrentMode() != GameMode::Normal || run.levelsLimit <= 1) return;
+    const int left = static_cast<int>(settings->CurrentEpisode().levelsData.size()) -
+                     settings->CurrentLevelSelect().nivel + 1;
+    if (left > 0) run.levelsLimit = std::min(run.levelsLimit, left);
 }
 
 }  // namespace sv

@@ -29,5 +29,8 @@ void PrepareLevelRun(const Options& o, TestDriver& driver);
 /// With --endless-level N: the level controller of the built scene plays the N-th level of
 /// statesLevels. False when there is no such playable level.
 bool SelectEndlessLevel(const Options& o);
+/// A Normal run of several levels ends at the last level of its episode (next leads to the menu
+/// there). Call once the gameplay scene is built.
+void EndNormalRunAtEpisodeEnd();
 
 }  // namespace sv

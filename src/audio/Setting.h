@@ -45,7 +45,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
 
     int ExecutionOrder() const override { return -9; }
 
-    /// Shows the panel; homeEnable shows or hides the home button.
+    /// Shows the panel; homeEnable shows or hides the home button. Over play it is the pause: game
+    /// time stands still (the time scale, a volley's speed-up included, is kept) until it closes.
     void Open(bool homeEnable);
     /// Open(true): the pause menu of play.
     void OpenFromPlay() { Open(true); }
@@ -74,6 +75,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
     static void RestoreSwitch(eng::Toggle* toggle, const char* key);
 
     eng::Ref<GameplaySceneController> hookedController;
+    /// The panel stopped game time when it opened over play; closing lets it run again.
+    bool pausedGame = false;
 };
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the current run that the program prints when it ends; the game keeps them current.
 #include <string>
+#include <vector>
 
 namespace sv {
 
@@ -13,6 +14,8 @@ struct RunStats {
     int levels = 0;  ///< levels completed in this run
     int turns = 0;
     int balls = 0;
+    /// Every level started, in order, as "Constellation/Difficulty".
+    std::vector<std::string> drawn;
 
     // Set by the program before play: when the game itself ends the run.
     /// Completed levels after which the run ends with "complete" (0: it goes on).

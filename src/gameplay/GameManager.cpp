@@ -183,6 +183,8 @@ void GameManager::LoadConstelation() {
     }
     currentLevel = std::move(*chosen);
     eng::Log(std::string("collectionLevesPool :") + TypeDifficultyName(currentLevel.typeDifficulty));
+    RunStats::Current().drawn.push_back(TypeConstelationName(currentLevel.typeConstelation) + "/" +
+                                        TypeDifficultyName(currentLevel.typeDifficulty));
 
     SortIntoRows();
     indexCurrentRow = 0;

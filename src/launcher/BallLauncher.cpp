@@ -7,6 +7,7 @@
 #include "core/Events.h"
 #include "core/GlobalSetAlpha.h"
 #include "core/RunStats.h"
+#include "core/SceneController.h"
 #include "data/Localization.h"
 #include "data/RemoteSettingManager.h"
 #include "engine/anim/Animator.h"
@@ -77,6 +78,12 @@ void BallLauncher::OnEnable() {
         dragController_Outsite->onPointerEnter.Add(this,
                                                    &BallLauncher::DragController_Outsite_onPointerEnter);
     }
+}
+
+void BallLauncher::Start() {
+    // Every scene controller is enabled by now.
+    if (SceneController* scene = SceneController::Instance())
+        scene->overlayOpened.Add(this, &BallLauncher::CancelAim);
 }
 
 void BallLauncher::OnDisable() {
@@ -337,7 +344,13 @@ void BallLauncher::DisplayBall(bool onlyFirst) {
         if (Ball* ball = balls[i].get()) ball->SetSpriteShown(!onlyFirst || i == 0);
 }
 
+void BallLauncher::OnRecallPressed() {
+    if (eng::Time::unscaledTime() < recallArmedAt) return;
+    ForceReset();
+}
+
 void BallLauncher::ShowInFlightPanel(bool show) {
+    if (show) recallArmedAt = eng::Time::unscaledTime() + recallGuardSeconds;
     // The power-up inventory swaps this panel with its own; without one the launcher shows it.
     if (PowerUpManager* inventory = PowerUpManager::Instance()) {
         inventory->ShowPanel(show);
@@ -412,6 +425,12 @@ void BallLauncher::DragController_Outsite_onPointerUp() {
 void BallLauncher::CancelShotHandler_OnCancelShot() {
     StopAiming();
     if (launchPreview) launchPreview->SetLineAvailable(false);
+}
+
+void BallLauncher::CancelAim() {
+    if (!isDrag && !isClickInside && !isClickOutsite) return;
+    StopAiming();
+    HideAim();
 }
 
 void BallLauncher::StopAiming() {

@@ -412,9 +412,10 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
     if (star) root->SetLayer(launcher::kStarLayer);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
     bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
-    text->characterSize = star   ? b::kStarTextSize
-                          : thin ? b::kThinHitPointTextSize
-                                 : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
+    text->characterSize = star               ? b::kStarTextSize
+                          : thin             ? b::kThinHitPointTextSize
+                          : IsTriangle(kind) ? b::kTriangleHitPointTextSize
+                                             : b::kHitPointTextSize;
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

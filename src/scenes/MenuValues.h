@@ -6,6 +6,11 @@
 
 namespace sv::menu {
 
+/// Reference pixels kept clear on each side of a button's caption, and the smallest part of its
+/// font size a long caption may shrink to.
+inline constexpr float kCaptionPadding = 24;
+inline constexpr float kCaptionMinScale = 0.6f;
+
 // Palette.
 inline constexpr eng::Color kNebulaViolet = eng::Color::Hex(0x8A3CFF, 0.22f);
 inline constexpr eng::Color kNebulaCyan = eng::Color::Hex(0x22C8FF, 0.14f);

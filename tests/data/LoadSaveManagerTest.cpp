@@ -103,6 +103,17 @@ TEST_F(LoadSaveManagerTest, MissingFolderWarnsAndTheFirstSaveCreatesIt) {
     EXPECT_TRUE(fs::exists(folder / "save_data.json"));
 }
 
+TEST_F(LoadSaveManagerTest, WithoutADataFolderNothingIsWrittenInTheWorkingFolder) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(data.path());
+    eng::Application::SetPersistentDataPath("");
+    LoadSaveManager* save = Start();
+    EXPECT_FALSE(save->SavePlayerData());
+    save->OnApplicationQuit();
+    EXPECT_TRUE(fs::is_empty(data.path()));
+    fs::current_path(oldCwd);
+}
+
 struct Play {
     const char* what;
     TypeConstelation episode;
@@ -378,7 +389,9 @@ TEST_F(LoadSaveManagerTest, AFieldThatCannotBeReadIsMissingAndTheRestIsKept) {
         eng::World w;
         auto* save = w.CreateGameObject("save")->AddComponent<LoadSaveManager>();
         EXPECT_EQ(save->CurrentPlayerData(), c.expected);
-        if (c.warning) EXPECT_EQ(WarningsWith(c.warning), 1);
+        if (c.warning) {
+            EXPECT_EQ(WarningsWith(c.warning), 1);
+        }
         EXPECT_TRUE(FilesStartingWith(data.path(), "save_data.json.unreadable").empty())
             << "the file is kept";
     }

@@ -72,6 +72,25 @@ TEST_F(ClaimTest, LevelRewardIsRevealedThenClaimedAndTheCloseRunsOnce) {
     EXPECT_EQ(Counter(PowerUpType::AddBalls), "x1");
 }
 
+// Closing, the card fades over the dark backdrop, which goes only after it: the screen behind never
+// shows bright under a popup still on screen.
+TEST_F(ClaimTest, TheBackdropOutlastsTheCard) {
+    ASSERT_TRUE(claim->ShowPopupClaim({"", PowerUpType::AddBalls, 0, 1, 2}));
+    Settle();
+    claim->btnTapToReward->Press();
+    Settle();
+    ASSERT_TRUE(claim->btnClaim->Press());
+    eng::CanvasGroup* backdrop = claim->GetComponent<eng::CanvasGroup>();
+    for (int frame = 0; claim->canvasGpCard->alpha > 0 && frame < 120; ++frame) {
+        EXPECT_FLOAT_EQ(backdrop->alpha, 1) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(claim->canvasGpCard->alpha, 0);
+    Settle();
+    EXPECT_FLOAT_EQ(backdrop->alpha, 0);
+    EXPECT_FALSE(claim->GetComponent<eng::Canvas>()->enabled());
+}
+
 TEST_F(ClaimTest, LevelWithoutARewardShowsNothing) {
     ASSERT_EQ(f.settings->CurrentLevelSelect().reward.type, PowerUpType::Unknown);
     EXPECT_FALSE(claim->ShowPopupClaimLevelReward());

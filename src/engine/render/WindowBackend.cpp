@@ -36,7 +36,8 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         LogError(std::string("the window could not be opened: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Below this the blocks' hit-point numbers and the HUD's small texts are no longer readable.
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
 
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);

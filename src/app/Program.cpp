@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
@@ -54,6 +56,20 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::fflush(stdout);
 }
 
+/// What a run owns and plays with, frame after frame.
+struct Run {
+    Options options;
+    TestDriver driver;
+    AutoplayBot bot;
+    double timeLimit = 0;  ///< game seconds after which the run ends; 0 for none
+    eng::World world;
+    std::string result;  ///< how the run ended; empty while it goes on
+    int frame = 0;
+    int exitCode = 0;
+    bool screenshotTaken = false;
+    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+};
+
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
 bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources) {
@@ -83,6 +99,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     const Options& o = parsed.options;
+    eng::Application::KeepBigBuffersOffTheHeap();
     if (o.help) {
         std::printf("%s", Usage().c_str());
         return 0;
@@ -130,8 +147,12 @@ int RunProgram(int argc, char** argv) {
         return broken == 0 ? 0 : 1;
     }
 
-    TestDriver driver;
-    AutoplayBot bot(seed, o.botPowerUps);
+    // In the browser the page plays the frames after this call has returned: what the frames use
+    // lives in the run, which the loop keeps.
+    auto run = std::make_shared<Run>();
+    run->options = o;
+    TestDriver& driver = run->driver;
+    run->bot = AutoplayBot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -152,7 +173,7 @@ int RunProgram(int argc, char** argv) {
         }
     }
 
-    eng::World world;
+    eng::World& world = run->world;
     eng::RenderOptions render;
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
@@ -195,48 +216,56 @@ int RunProgram(int argc, char** argv) {
     }
     EndNormalRunAtEpisodeEnd();
 
-    const double timeLimit = GameTimeLimit(o);
-    std::string result;
-    int frame = 0;
-    auto last = std::chrono::steady_clock::now();
-    while (result.empty()) {
+    run->timeLimit = GameTimeLimit(o);
+    // In the browser a bot run ends with the game, like a headless one, so the page can read it.
+    const bool endsWithGame = !windowed || (eng::platform::kBrowser && o.autoplay);
+    // One frame of the run; false once it is over.
+    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
+        Run& r = *run;
+        const Options& o = r.options;
         if (scripted) {
-            driver.BeforeFrame(world);
-            if (driver.quitRequested()) result = "quit";
+            r.driver.BeforeFrame(r.world);
+            if (r.driver.quitRequested()) r.result = "quit";
         }
-        if (!result.empty()) break;
-        if (o.autoplay) bot.BeforeFrame();
+        if (!r.result.empty()) return false;
+        if (o.autoplay) r.bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
-            result = "quit";
-            break;
+            r.result = "quit";
+            return false;
         }
         audio->SetPaused(renderSystem->isPaused());
         float dt = kHeadlessFrame;
         if (windowed) {
             // One game clock sampled once a frame; vsync paces the loop.
             auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowedFrame);
-            last = now;
+            dt = std::min(std::chrono::duration<float>(now - r.last).count(), kMaxWindowedFrame);
+            r.last = now;
         }
-        world.Frame(dt);
-        if (!o.screenshot.empty() && ++frame >= o.frames) {
-            bool saved = renderSystem->SaveScreenshot(o.screenshot);
-            world.SendApplicationQuit();
-            return saved ? 0 : 1;
+        r.world.Frame(dt);
+        if (!o.screenshot.empty() && ++r.frame >= o.frames) {
+            r.exitCode = renderSystem->SaveScreenshot(o.screenshot) ? 0 : 1;
+            r.screenshotTaken = true;
+            return false;
         }
         eng::Input::EndFrame();
-        if (eng::Application::quitRequested()) result = "quit";
+        if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
-        if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
+        if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
         // Game time stands while the game is paused; the frames' own time still runs out then.
-        const double elapsed = std::max(world.clock().time, world.clock().unscaledTime);
-        if (result.empty() && timeLimit > 0 && elapsed >= timeLimit) result = "timeout";
-        if (scripted && driver.finished() && result.empty()) result = "quit";
-    }
-    world.SendApplicationQuit();
-    PrintResult(result, world.clock().time);
-    // "error": the game had nothing it could play.
-    return result == "error" ? kExitFailure : 0;
+        const double elapsed = std::max(r.world.clock().time, r.world.clock().unscaledTime);
+        if (r.result.empty() && r.timeLimit > 0 && elapsed >= r.timeLimit) r.result = "timeout";
+        if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
+        return r.result.empty();
+    };
+    run->last = std::chrono::steady_clock::now();
+    eng::platform::RunMainLoop(playFrame, [run] {
+        run->world.SendApplicationQuit();
+        if (run->screenshotTaken) return;
+        PrintResult(run->result, run->world.clock().time);
+        // "error": the game had nothing it could play.
+        if (run->result == "error") run->exitCode = kExitFailure;
+    });
+    return run->exitCode;
 }
 
 }  // namespace sv

@@ -8,6 +8,7 @@
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "engine/platform/MainLoop.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayScene.h"
 
@@ -39,8 +40,10 @@ double GameTimeLimit(const Options& o) {
 void PrepareLevelRun(const Options& o, TestDriver& driver) {
     driver.RegisterDump("save", [] { return DumpSave(); });
     // A headless Normal run that nobody drives cannot press next: it ends on the level complete
-    // screen. A screenshot run goes on to its frame.
-    const bool unattended = o.headless && o.script.empty() && o.screenshot.empty();
+    // screen. A screenshot run goes on to its frame. The bot in the browser ends there too, so
+    // that the page reads the level's result.
+    const bool unattended =
+        (o.headless || (eng::platform::kBrowser && o.autoplay)) && o.script.empty() && o.screenshot.empty();
     const bool normal = o.mode != "endless";
     const bool oneLevel = (unattended && normal) || o.endlessLevel > 0;
     RunStats::Current().levelsLimit = o.levels > 0 ? o.levels : (oneLevel ? 1 : 0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
@@ -143,6 +144,7 @@ void WindowBackend::Present(const RenderQueue& queue, const CameraView& view) {
 }
 
 void WindowBackend::Pace() {
+    if constexpr (platform::kBrowser) return;  // the page calls once a display frame
     uint64_t now = SDL_GetTicks64();
     if (!vsync_ && lastPresent_ && now - lastPresent_ < kFrameMs)
         SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresent_)));

@@ -48,16 +48,7 @@ void Setting::RestoreSwitch(eng::Toggle* toggle, const char* key) {
 }
 
 void Setting::OnSceneLoaded(const std::string& /*scene*/) {
-    ReleasePause();  // the play it stopped is gone
     HookSceneController();
-}
-
-void Setting::OnDestroy() {
-    ReleasePause();
-}
-
-void Setting::ReleasePause() {
-    if (std::exchange(pausedGame, false)) eng::Time::SetPaused(false);
 }
 
 void Setting::HookSceneController() {
@@ -99,7 +90,7 @@ void Setting::Open(bool homeEnable) {
 }
 
 void Setting::OnClose() {
-    ReleasePause();
+    if (std::exchange(pausedGame, false)) eng::Time::SetPaused(false);
     PanelFade::Close(this, canvas.get(), canvasGp.get(), fadeTime, [this] {
         if (eng::Button* home = btnHome.get()) home->interactable = true;
     });

@@ -67,14 +67,11 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
 
   protected:
     void OnAwake() override;
-    void OnDestroy() override;
 
   private:
     /// Hooks Open(true) to the new scene's gameplay controller.
     void OnSceneLoaded(const std::string& scene);
     void HookSceneController();
-    /// Lets game time run again if this panel stopped it.
-    void ReleasePause();
     static void RestoreSwitch(eng::Toggle* toggle, const char* key);
 
     eng::Ref<GameplaySceneController> hookedController;

@@ -130,8 +130,8 @@ TEST_F(RunEndsTest, EveryHeadlessRunEndsAtItsGameTimeLimit) {
     EXPECT_EQ(out.code, 0);
     EXPECT_NEAR(nlohmann::json::parse(out.result)["simSeconds"].get<double>(), 1.5, 0.02);
     // Paused, game time stands still: the frames' time ends the run.
-    const Outcome paused =
-        Run({"--mode", "normal", "--max-sim-seconds", "1.5", "--script", Script("paused.txt", "pause\nwait-real 100\n")});
+    const Outcome paused = Run({"--mode", "normal", "--max-sim-seconds", "1.5", "--script",
+                                Script("paused.txt", "pause\nwait-real 100\n")});
     EXPECT_EQ(ResultOf(paused), "timeout") << paused.result;
 
     struct Case {

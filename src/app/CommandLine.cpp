@@ -1,7 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "engine/services/Application.h"
 
 namespace sv {
 namespace {
@@ -13,6 +20,27 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 }  // namespace
+
+bool ParseFiniteNumber(std::string_view text, double& out) {
+    double value = 0;
+#if defined(__cpp_lib_to_chars)
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return false;
+#else
+    // The browser build's standard library has from_chars for integers only. strtod takes a few
+    // forms more (leading spaces, a plus sign, hexadecimal), which are refused first.
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size() || !std::isfinite(value)) return false;
+#endif
+    out = value;
+    return true;
+}
 
 std::string Usage() {
     return R"(usage: starvolley [options]
@@ -26,15 +54,22 @@ std::string Usage() {
   --episode N           episode number (with --mode normal)
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
-  --levels N            Endless: stop after N completed levels
+  --bot-no-powerups     the bot never presses a power-up (calibration)
+  --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
-  --max-sim-seconds S   stop a run after S seconds of game time
+  --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
   --validate-levels     check every level file, report broken records
+  --verbose             also log informational lines (scene loads, saves, spawns)
+  --version             print the version
   --help                this text
 )";
+}
+
+std::string VersionText() {
+    return std::string("starvolley ") + STARVOLLEY_VERSION;
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -72,10 +107,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.debug = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--bot-no-powerups") {
+            o.botPowerUps = false;
         } else if (arg == "--validate-levels") {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});
@@ -86,6 +127,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = text(o.resources);
         } else if (arg == "--lang") {
             ok = text(o.lang);
+            const eng::SystemLanguage lang = eng::Application::LanguageFromCode(o.lang);
+            if (ok && (lang == eng::SystemLanguage::Unknown || lang == eng::SystemLanguage::Other)) {
+                r.error = "option --lang: unknown language '" + o.lang + "' (en, es, fr, de, it, pt)";
+                ok = false;
+            }
         } else if (arg == "--mode") {
             ok = text(o.mode);
             if (ok && o.mode != "normal" && o.mode != "endless") {
@@ -104,13 +150,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             std::string_view v;
             ok = value(v);
             if (ok) {
-                try {
-                    size_t used = 0;
-                    o.maxSimSeconds = std::stod(std::string(v), &used);
-                    ok = used == v.size() && o.maxSimSeconds > 0;
-                } catch (...) {
-                    ok = false;
-                }
+                ok = ParseFiniteNumber(v, o.maxSimSeconds) && o.maxSimSeconds > 0;
                 if (!ok) r.error = "option --max-sim-seconds: bad value '" + std::string(v) + "'";
             }
         } else if (arg == "--script") {

@@ -41,6 +41,7 @@ nlohmann::json DumpLauncher(const BallLauncher* launcher) {
               {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
               {"ballsReady", launcher->BallsReady()},
               {"timeScale", eng::Time::timeScale()},
+              {"paused", eng::Time::paused()},
               {"balls", std::move(balls)}}}};
 }
 

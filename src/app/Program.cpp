@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A windowed frame longer than this (a stall, a debugger) is played as this much time.
 constexpr float kMaxWindowedFrame = 1.0f / 15.0f;
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
@@ -46,13 +49,15 @@ void PrintResult(const std::string& result, double simSeconds) {
         {"result", result},   {"mode", s.mode},
         {"score", s.score},   {"stars", s.stars},
         {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+        {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
 /// What a run owns and plays with, frame after frame.
 struct Run {
+    Run(uint64_t seed, bool botPowerUps) : bot(seed, botPowerUps) {}
     Options options;
     TestDriver driver;
     AutoplayBot bot;
@@ -64,11 +69,13 @@ struct Run {
     std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
 };
 
-/// Sets up the services every run needs; false when the data folder cannot be used.
-bool SetUpServices(const Options& o, const char* programPath) {
-    eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
+/// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
+/// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
+bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources) {
+    eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
+        if (!o.dataDir.empty()) return false;
         eng::LogError("cannot use the data folder '" + data + "'; progress will not be kept");
         data.clear();
     }
@@ -78,8 +85,7 @@ bool SetUpServices(const Options& o, const char* programPath) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(
-        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(seed);
     return true;
 }
 
@@ -96,7 +102,42 @@ int RunProgram(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    SetUpServices(o, argv[0]);
+    if (o.version) {
+        std::printf("%s\n", VersionText().c_str());
+        return 0;
+    }
+    eng::logcapture::SetEcho(true, o.verbose);
+    // Without its resources the game would only show placeholder texts and have no levels.
+    const std::vector<std::string> candidates =
+        ResourceCandidates(o.resources, eng::Application::ProgramFolder());
+    const std::string resources = FindResources(candidates);
+    if (resources.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n", NoResourcesMessage(candidates).c_str());
+        return kExitFailure;
+    }
+    // A windowed run without a display would play on unseen.
+    const bool wantsWindow = !o.headless && o.screenshot.empty() && !o.validateLevels;
+    if (wantsWindow) {
+        if (std::string why = eng::WindowBackend::NoDisplayReason(); !why.empty()) {
+            std::fprintf(stderr,
+                         "starvolley: no display to open the game's window on (%s); run with --headless to "
+                         "play without one\n",
+                         why.c_str());
+            return kExitFailure;
+        }
+    }
+    eng::Log("resources: " + resources);
+    const uint64_t seed =
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!SetUpServices(o, seed, resources)) {
+        std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
+                     o.dataDir.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
+    if (const std::string selection = StartSelectionError(o); !selection.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
     if (o.validateLevels) {
         int broken = LevelFileValidator::ValidateLevelFiles();
         std::printf("%s\n", broken == 0 ? "levels: all level files are sound"
@@ -106,7 +147,7 @@ int RunProgram(int argc, char** argv) {
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
-    auto run = std::make_shared<Run>();
+    auto run = std::make_shared<Run>(seed, o.botPowerUps);
     run->options = o;
     TestDriver& driver = run->driver;
     bool scripted = !o.script.empty();
@@ -138,6 +179,12 @@ int RunProgram(int argc, char** argv) {
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
+    if (wantsWindow && !windowed) {
+        std::fprintf(
+            stderr,
+            "starvolley: the game's window could not be opened; run with --headless to play without one\n");
+        return kExitFailure;
+    }
     RegisterScenes(world);
     driver.SetWorldToScreen([](eng::Vec2 p) {
         eng::Camera* cam = eng::Camera::main();
@@ -168,11 +215,13 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
         return kExitUsage;
     }
+    EndNormalRunAtEpisodeEnd();
 
+    const double timeLimit = GameTimeLimit(o);
     // In the browser a bot run ends with the game, like a headless one, so the page can read it.
     const bool endsWithGame = !windowed || (eng::platform::kBrowser && o.autoplay);
     // One frame of the run; false once it is over.
-    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
+    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame, timeLimit]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
         if (scripted) {
@@ -203,14 +252,17 @@ int RunProgram(int argc, char** argv) {
         if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
         if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
-        if (o.maxSimSeconds > 0 && r.world.clock().time >= o.maxSimSeconds) r.result = "timeout";
+        if (r.result.empty() && timeLimit > 0 && r.world.clock().time >= timeLimit) r.result = "timeout";
         if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
         return r.result.empty();
     };
     run->last = std::chrono::steady_clock::now();
     eng::platform::RunMainLoop(playFrame, [run] {
         run->world.SendApplicationQuit();
-        if (!run->screenshotTaken) PrintResult(run->result, run->world.clock().time);
+        if (run->screenshotTaken) return;
+        PrintResult(run->result, run->world.clock().time);
+        // "error": the game had nothing it could play.
+        if (run->result == "error") run->exitCode = 1;
     });
     return run->exitCode;
 }

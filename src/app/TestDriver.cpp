@@ -4,6 +4,7 @@
 #include <istream>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -18,33 +19,18 @@ struct Spec {
 };
 
 const Spec kSpecs[] = {
-    {"press", 1, 1, false},
-    {"tap", 2, 2, true},
-    {"drag", 4, 5, true},
-    {"pointer", 3, 3, false},
-    {"key", 1, 1, false},
-    {"wait", 1, 1, true},
-    {"wait-until-ready", 0, 0, false},
-    {"pause", 0, 0, false},
-    {"resume", 0, 0, false},
-    {"quit", 0, 0, false},
-    {"dump", 1, 1, false},
+    {"press", 1, 1, false},    {"tap", 2, 2, true},
+    {"drag", 4, 5, true},      {"pointer", 3, 3, false},
+    {"key", 1, 1, false},      {"wait", 1, 1, true},
+    {"wait-real", 1, 1, true}, {"wait-until-ready", 0, 0, false},
+    {"pause", 0, 0, false},    {"resume", 0, 0, false},
+    {"quit", 0, 0, false},     {"dump", 1, 1, false},
 };
 
 const Spec* FindSpec(const std::string& name) {
     for (const Spec& s : kSpecs)
         if (name == s.name) return &s;
     return nullptr;
-}
-
-bool ToNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 eng::KeyCode KeyFromName(const std::string& name) {
@@ -89,7 +75,7 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
         if (spec->numeric || c.name == "pointer") {
             for (size_t i = firstNumber; i < c.args.size(); ++i) {
                 double v = 0;
-                if (!ToNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
                 c.numbers.push_back(v);
             }
         }
@@ -97,7 +83,8 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
             return fail("pointer takes down, move or up");
         if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
             return fail("key takes escape, space or a");
-        if (c.name == "wait" && c.numbers[0] < 0) return fail("wait takes a positive number of seconds");
+        if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
+            return fail(c.name + " takes a positive number of seconds");
         commands_.push_back(std::move(c));
     }
     return true;
@@ -130,8 +117,10 @@ void TestDriver::BeforeFrame(eng::World& world) {
         keyHeld_ = false;
     }
     if (waitLeft_ > 0) {
-        // A paused game (time scale 0) still lets a wait end, in real time.
-        waitLeft_ -= clock.timeScale > 0 ? clock.deltaTime : clock.unscaledDeltaTime;
+        // Game seconds stand still while the game is paused (or at time scale 0); a game wait then
+        // counts real seconds, so that no script waits for ever.
+        const bool gameStands = clock.paused || clock.timeScale <= 0;
+        waitLeft_ -= waitReal_ || gameStands ? clock.unscaledDeltaTime : clock.deltaTime;
         if (waitLeft_ > 1e-6) return;
         waitLeft_ = 0;
     }
@@ -161,8 +150,11 @@ bool TestDriver::Step(eng::World& world) {
         quit_ = true;
         return false;
     }
-    if (c.name == "wait") {
+    if (c.name == "wait" || c.name == "wait-real") {
         waitLeft_ = c.numbers[0];
+        waitReal_ = c.name == "wait-real";
+        if (!waitReal_ && world.clock().paused)
+            eng::LogWarning("wait: the game is paused and game time stands still; counting real seconds");
         return waitLeft_ <= 0;
     }
     if (c.name == "wait-until-ready") {

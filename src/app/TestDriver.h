@@ -1,7 +1,8 @@
 #pragma once
 // The test driver: one command a line, run across frames through the same input path as a player.
 //   press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | pointer down|move|up X Y | key escape|space|a
-//   wait S | wait-until-ready | pause | resume | quit | dump WHAT
+//   wait S (game seconds) | wait-real S (real seconds, also while paused) | wait-until-ready | pause | resume
+//   | quit | dump WHAT
 // Positions are world units. `dump` prints one JSON object per line on stdout.
 #include <functional>
 #include <iosfwd>
@@ -56,6 +57,7 @@ class TestDriver {
     size_t next_ = 0;
     bool quit_ = false;
     double waitLeft_ = 0;
+    bool waitReal_ = false;  // the wait counts unscaled seconds
     bool waitingReady_ = false;
     double readyWaited_ = 0;
     int dragFramesLeft_ = 0, dragFramesTotal_ = 0;

@@ -32,7 +32,7 @@ std::vector<Dat> ReadClipTable(const nlohmann::json& list, const std::string& wh
                 continue;
             }
             out.push_back(std::move(dat));
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             eng::LogWarning("sounds: " + label + " cannot be read (" + e.what() + "); left out");
         }
     }

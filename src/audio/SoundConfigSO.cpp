@@ -30,7 +30,7 @@ SoundConfigSO SoundConfigSO::Load(const std::string& resource) {
     }
     try {
         return j.get<SoundConfigSO>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("sounds: " + resource + " cannot be read (" + e.what() +
                         "); the game plays no sound");
         return {};

@@ -17,11 +17,11 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
-#include "launcher/BallLauncher.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "launcher/BallLauncher.h"
 #include "obstacles/ObstaclesSpawner.h"
 #include "powerups/PowerUpClaimHandler.h"
 #include "ui/UIManager.h"
@@ -183,6 +183,8 @@ void GameManager::LoadConstelation() {
     }
     currentLevel = std::move(*chosen);
     eng::Log(std::string("collectionLevesPool :") + TypeDifficultyName(currentLevel.typeDifficulty));
+    RunStats::Current().drawn.push_back(TypeConstelationName(currentLevel.typeConstelation) + "/" +
+                                        TypeDifficultyName(currentLevel.typeDifficulty));
 
     SortIntoRows();
     indexCurrentRow = 0;
@@ -239,6 +241,9 @@ void GameManager::FadeHud(float from, float to) {
 
 void GameManager::ReturnToMainMenu() {
     isGameStarting = true;
+    // A run without a player to choose again ends here.
+    RunStats& run = RunStats::Current();
+    if (run.result.empty()) run.result = "error";
     if (LoadSceneManager* scenes = LoadSceneManager::Instance())
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }
@@ -442,6 +447,10 @@ void GameManager::EndRunIfDone() {
 }
 
 void GameManager::ReturnGame() {
+    // Only a game over with a continue left, once: a stray continue must neither spend one nor clear
+    // the rows of a live board.
+    if (!isGameOver || isContinuing || continueLimit <= 0) return;
+    isContinuing = true;
     --continueLimit;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
@@ -450,6 +459,7 @@ void GameManager::ReturnGame() {
 }
 
 void GameManager::OnEndContinue() {
+    isContinuing = false;
     isGameOver = false;
 }
 

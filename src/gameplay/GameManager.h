@@ -110,6 +110,7 @@ class GameManager : public Singleton<GameManager> {
     float CurrentLowerY() const { return currentLowerY; }
     int IndexCurrentRow() const { return indexCurrentRow; }
     bool IsGameOver() const { return isGameOver; }
+    bool IsContinuing() const { return isContinuing; }
     Block* BlockGameover() const { return blockGameover.get(); }
     int ContinueLimit() const { return continueLimit; }
     int BlockLeft() const { return blockLeft; }
@@ -142,7 +143,8 @@ class GameManager : public Singleton<GameManager> {
     void ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave);
     /// The Endless constellation has been shown: the next level loads in this scene.
     void OnEndCompleteLevel();
-    /// The player continues: one continue is spent and the lowest rows are cleared.
+    /// The player continues: one continue is spent and the lowest rows are cleared. Only after a
+    /// game over, with a continue left and no continue already under way.
     void ReturnGame();
     /// The rows of a continue are gone: play resumes.
     void OnEndContinue();
@@ -201,6 +203,7 @@ class GameManager : public Singleton<GameManager> {
     std::optional<LevelSaveData> levelSaved;
     bool isNewLevelCompleted = false;
     bool isLevelCompleting = false;  ///< OnCompleteLevel is awaited (it runs once per level)
+    bool isContinuing = false;       ///< a continue is clearing its rows
 };
 
 }  // namespace sv

@@ -58,7 +58,9 @@ void PanelLevelsCollection::BuildBlockLevels(const EpisodeNormalMode& episode,
                      [](const LevelNormalMode& a, const LevelNormalMode& b) { return a.nivel < b.nivel; });
     for (const LevelNormalMode& level : levels) {
         std::optional<LevelSaveData> save = epiSave.GetLevel(level.nivel);
-        const bool available = testAllLevels || epiSave.IsLevelAvailable(level.nivel);
+        // A level without blocks could never be played: it is dimmed like a closed one.
+        const bool playable = !level.stateLevel.blockData.empty();
+        const bool available = playable && (testAllLevels || epiSave.IsLevelAvailable(level.nivel));
         if (BlockNivelHandler* entry = GetBlock(level)) entry->Build(level, save, available);
     }
 }

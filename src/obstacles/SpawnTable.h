@@ -29,7 +29,7 @@ Table Load(const std::string& resource) {
         Table table = j.get<Table>();
         table.OnValidate();
         return table;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("obstaculos: " + resource + " no se puede leer (" + e.what() +
                         "); la tabla queda vacia");
         return {};
@@ -49,7 +49,7 @@ std::vector<Band> ReadBands(const nlohmann::json& j, const char* key) {
     for (size_t i = 0; i < it->size(); ++i) {
         try {
             bands.push_back((*it)[i].template get<Band>());
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             eng::LogWarning(eng::Format("obstaculos: {0}[{1}] no se puede leer ({2}); se descarta", key,
                                         static_cast<int>(i), e.what()));
         }

@@ -66,6 +66,7 @@ bool PowerUpClaimHandler::ShowPopupClaim(const PowerUpClaimData& claimPU) {
     isShowingPowerUp = false;
     if (btnClaim) btnClaim->interactable = true;
     currentPowerUpDrop = claimPU;
+    if (canvasGpCard) canvasGpCard->alpha = 1;
     if (canvas) canvas->SetEnabled(true);
     eng::Tweens().Cancel(fadeTweenId);
     if (canvasGp) {
@@ -115,7 +116,7 @@ void PowerUpClaimHandler::Hide() {
     if (canvasGpRewardImage) canvasGpRewardImage->alpha = 0;
     if (btnClaim) btnClaim->interactable = false;
     eng::Tweens().Cancel(fadeTweenId);
-    eng::Ref<eng::CanvasGroup> group = canvasGp;
+    eng::Ref<eng::CanvasGroup> group = canvasGpCard ? canvasGpCard : canvasGp;
     fadeTweenId = eng::Tweens()
                       .Value(gameObject(), 1, 0, fadeTime)
                       .OnUpdate([group](float a) {
@@ -128,7 +129,22 @@ void PowerUpClaimHandler::Hide() {
 void PowerUpClaimHandler::OnClose() {
     if (auto* scene = SceneController::Instance()) scene->RemoveOverlay(this);
     isShowRewardLevel = false;
-    if (canvas) canvas->SetEnabled(false);
+    if (canvasGpCard && canvasGp) {
+        // The card is gone; the backdrop goes now, as the next screen comes over it. A popup opened
+        // again meanwhile cancels this fade.
+        eng::Ref<eng::CanvasGroup> group = canvasGp;
+        fadeTweenId = eng::Tweens()
+                          .Value(gameObject(), canvasGp->alpha, 0, fadeTime)
+                          .OnUpdate([group](float a) {
+                              if (group) group->alpha = a;
+                          })
+                          .OnComplete([this] {
+                              if (canvas) canvas->SetEnabled(false);
+                          })
+                          .id();
+    } else if (canvas) {
+        canvas->SetEnabled(false);
+    }
     if (OnCloseTrigger.Empty()) return;
     // Emptied before the handlers run: a handler that opens the popup again subscribes afresh.
     eng::CallbackList<> handlers = std::move(OnCloseTrigger);

@@ -45,6 +45,9 @@ class PowerUpClaimHandler : public Singleton<PowerUpClaimHandler>, public IOverl
     eng::Ref<eng::Button> btnTapToReward;
     /// The second step: details and claim button.
     eng::Ref<eng::CanvasGroup> canvasGpPopUpReward;
+    /// The popup's card, without the dark backdrop: on closing it fades first, and the backdrop
+    /// after it, while whatever comes next (the level complete screen) fades in over the dark.
+    eng::Ref<eng::CanvasGroup> canvasGpCard;
     /// The first step's reward image.
     eng::Ref<eng::CanvasGroup> canvasGpRewardImage;
 

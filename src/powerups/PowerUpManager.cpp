@@ -80,6 +80,13 @@ void PowerUpManager::RemoveRow(int countDestroy, std::function<void()> onFinish)
     if (onFinish) onFinish();
 }
 
+bool PowerUpManager::IsRemovingRows() const {
+    return std::any_of(powerUps.begin(), powerUps.end(), [](const eng::Ref<PowerUpHandler>& powerUp) {
+        auto* rowDestroyer = dynamic_cast<const DestroyRowPU*>(powerUp.get());
+        return rowDestroyer && rowDestroyer->IsRemovingRows();
+    });
+}
+
 void PowerUpManager::UpdateEnableButtons(bool isEnable) {
     for (auto& powerUp : powerUps)
         if (powerUp && powerUp->BtnActive()) powerUp->BtnActive()->SetEnabled(isEnable);

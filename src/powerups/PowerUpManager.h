@@ -43,6 +43,8 @@ class PowerUpManager : public Singleton<PowerUpManager> {
     /// Clears that many lowest rows through the row destroyer, then calls onFinish (always, so a
     /// continue resumes play even without a row destroyer in the scene).
     void RemoveRow(int countDestroy, std::function<void()> onFinish);
+    /// The row destroyer is removing rows (after a press or for a continue).
+    bool IsRemovingRows() const;
     /// Switches every power-up's button component on or off.
     void UpdateEnableButtons(bool isEnable);
     /// The claim popup of the scene, or null.

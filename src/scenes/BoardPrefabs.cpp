@@ -356,7 +356,7 @@ std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
     if (!text) return data;
     try {
         from_json(nlohmann::json::parse(*text), *data);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
                         "); se usan los valores por defecto");
         *data = LevelData{};
@@ -412,9 +412,10 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
     if (star) root->SetLayer(launcher::kStarLayer);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
     bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
-    text->characterSize = star   ? b::kStarTextSize
-                          : thin ? b::kThinHitPointTextSize
-                                 : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
+    text->characterSize = star               ? b::kStarTextSize
+                          : thin             ? b::kThinHitPointTextSize
+                          : IsTriangle(kind) ? b::kTriangleHitPointTextSize
+                                             : b::kHitPointTextSize;
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

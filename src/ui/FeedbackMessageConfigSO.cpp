@@ -32,7 +32,7 @@ void from_json(const nlohmann::json& j, FeedbackMessageConfigSO& config) {
         // A broken record loses its message only; the rest of the table stays.
         try {
             config.listFeedbackData.push_back(entry.get<FeedMsgData>());
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             eng::LogWarning(std::string("feedback: a message is left out (") + e.what() + ")");
         }
     }
@@ -48,7 +48,7 @@ FeedbackMessageConfigSO FeedbackMessageConfigSO::Load(const std::string& resourc
     }
     try {
         return j.get<FeedbackMessageConfigSO>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("feedback: " + resource + " cannot be read (" + e.what() + "); turns show no praise");
         return {};
     }

@@ -56,6 +56,9 @@ void PanelTierStarsProgressHandler::Show(int starsGain, std::function<void()> On
         starsExcess = finalStars - length;
         finalStars = length;
     }
+    barStartStars = currentPlayerStars - base;
+    barLength = length;
+    barWidth = width;
     eng::Log(eng::Format("Current star player: {0}, star gain: {1}", base, starsGain));
     const float startX = width * (static_cast<float>(base) / static_cast<float>(length));
     const float targetX = width * (static_cast<float>(finalStars) / static_cast<float>(length));
@@ -81,6 +84,7 @@ void PanelTierStarsProgressHandler::StartFillBar(float startX, float targetX, st
 
 void PanelTierStarsProgressHandler::OnUpdateBarWidth(float w) {
     if (rectFillBar) rectFillBar->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, w);
+    UpdateStarsCount(w);
     // Only the marks of the bar on screen: hidden ones still stand where an earlier bar put them.
     for (auto& mark : listTiersHandlers)
         if (mark && mark->gameObject()->activeSelf() && !mark->IsUnlock() && mark->Rect() &&
@@ -143,6 +147,23 @@ void PanelTierStarsProgressHandler::AddTierRewardToPlayer(const StarTierData& ti
     if (tier.typeReward == TierReward::None) return;
     if (auto* inventory = PowerUpManager::Instance())
         inventory->IncrementPowerUpsValue(ToPowerUpType(tier.typeReward), tier.amountReward);
+}
+
+void PanelTierStarsProgressHandler::UpdateStarsCount(float w) {
+    eng::Text* label = txtStarsCount.get();
+    if (!label) return;
+    const float filled = barWidth > 0 ? w / barWidth : 0;
+    const int owned = barStartStars + static_cast<int>(std::lround(filled * static_cast<float>(barLength)));
+    // The next mark beyond the stars owned, on whichever bar they stand (a full bar: the next one's).
+    int progress = owned;
+    const TierPairData& bar = tierConfig.GetTierData(progress);
+    int next = owned - progress + bar.Length();
+    for (const StarTierData& tier : bar.tiers)
+        if (tier.starsReq > progress) {
+            next = owned - progress + tier.starsReq;
+            break;
+        }
+    label->text = eng::Format("{0} / {1}", owned, next);
 }
 
 void PanelTierStarsProgressHandler::SetAlpha(float alpha) {

@@ -16,6 +16,7 @@
 namespace eng {
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace eng
 
 namespace sv {
@@ -46,6 +47,9 @@ class PanelTierStarsProgressHandler : public eng::Component {
     eng::Ref<eng::RectTransform> rectBaseBar;
     /// The filled part (anchored at the bar's left end); its width is animated.
     eng::Ref<eng::RectTransform> rectFillBar;
+    /// "{0} / {1}": the stars owned as far as the bar has filled, and the total at which the next
+    /// reward comes; it counts up with the fill.
+    eng::Ref<eng::Text> txtStarsCount;
 
     /// Shows the progress of this play's gain; OnEndAnimation is called once, when the whole
     /// sequence (over as many bars as it takes) has ended.
@@ -66,12 +70,16 @@ class PanelTierStarsProgressHandler : public eng::Component {
     void NewCicleFillBar(int starGainLeft, std::function<void()> OnEndAnimation);
     void AddTierRewardToPlayer(const StarTierData& tier);
     void SetAlpha(float alpha);
+    void UpdateStarsCount(float w);
 
     eng::Ref<eng::CanvasGroup> canvasGp;
     std::vector<eng::Ref<TierStarHandler>> listTiersHandlers;
     int currentPlayerStars = 0;
     int starsExcess = -1;
     int tweenBarId = -1;
+    // The bar on screen: the total of stars at its start, its length and its width, for the figures.
+    int barStartStars = 0, barLength = 1;
+    float barWidth = 0;
 };
 
 }  // namespace sv

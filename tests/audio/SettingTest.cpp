@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/SceneController.h"
+#include "data/LoadSaveManager.h"
 #include "engine/ui/UI.h"
 #include "menus/MenuSceneFixture.h"
 
@@ -29,6 +30,17 @@ class SettingTest : public MenuSceneFixture {
         audio->ClearRequests();
     }
 };
+
+// In the menu, with no HUD, the reset clears the save record's best score and nothing else.
+TEST_F(SettingTest, ResetHighscoreInTheMenuClearsTheSavedBestOnly) {
+    WriteSave(R"({"highScoreEndless":4321,"episodesData":[],"episodesCompleted":0})");
+    BuildMenu();
+    eng::PlayerPrefs::SetFloat(Setting::MUSIC_PREF, 0);
+    Panel()->ResetHighscore();
+    EXPECT_EQ(sv::LoadSaveManager::Instance()->CurrentPlayerData().highScoreEndless, 0);
+    EXPECT_FLOAT_EQ(Pref(Setting::MUSIC_PREF), 0);
+    EXPECT_TRUE(HasPref("TERM_USES_CHECK"));
+}
 
 TEST_F(SettingTest, EffectsSwitchIsRememberedAndClicksOnlyWhenTurnedOn) {
     BuildMenu();

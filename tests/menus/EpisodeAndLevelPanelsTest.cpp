@@ -74,6 +74,31 @@ TEST_F(EpisodeAndLevelPanelsTest, FreshSaveOpensOnlyTheFirstEpisodeAndItsFirstLe
     EXPECT_FALSE(Press("block_nvl - 2"));
 }
 
+// A level whose records hold no block could never be played: it is dimmed and cannot be chosen,
+// even when the save (or the test switch) would open it.
+TEST_F(EpisodeAndLevelPanelsTest, ALevelWithoutBlocksIsDimmedAndCannotBeChosen) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Press("Episode-1-[CanisMinor]"));
+    Seconds(0.5f);
+    sv::EpisodeNormalMode episode = GameSettingManager::Instance()->CurrentEpisode();
+    ASSERT_GE(episode.levelsData.size(), 2u);
+    for (sv::LevelNormalMode& level : episode.levelsData)
+        if (level.nivel <= 2) level.stateLevel.blockData.clear();
+    Levels()->testAllLevels = true;
+    Levels()->BuildBlockLevels(episode, sv::EpisodeSaveData{});
+    for (int nivel : {1, 2}) {
+        EXPECT_FALSE(Level(nivel)->BtnRef()->interactable) << nivel;
+        EXPECT_FLOAT_EQ(Level(nivel)->txtLevelNumber->color.a, 0.5f) << nivel;
+        EXPECT_FALSE(Level(nivel)->currentAnimSelect->activeSelf()) << nivel;
+    }
+    EXPECT_TRUE(Level(3)->BtnRef()->interactable);
+    EXPECT_FALSE(Press("block_nvl - 1"));
+    Seconds(0.5f);
+    EXPECT_EQ(world.activeScene(), "MainMenu");
+}
+
 TEST_F(EpisodeAndLevelPanelsTest, LocksStarsAndTheNextLevelComeFromTheSave) {
     WriteSave(kThreeEpisodesAndAHalf);
     BuildMenu();

@@ -3,6 +3,7 @@
 
 #include "PowerUpFixture.h"
 #include "core/SceneController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "powerups/PowerUpClaimConfigSO.h"
 
@@ -71,6 +72,25 @@ TEST_F(ClaimTest, LevelRewardIsRevealedThenClaimedAndTheCloseRunsOnce) {
     EXPECT_EQ(Counter(PowerUpType::AddBalls), "x1");
 }
 
+// Closing, the card fades over the dark backdrop, which goes only after it: the screen behind never
+// shows bright under a popup still on screen.
+TEST_F(ClaimTest, TheBackdropOutlastsTheCard) {
+    ASSERT_TRUE(claim->ShowPopupClaim({"", PowerUpType::AddBalls, 0, 1, 2}));
+    Settle();
+    claim->btnTapToReward->Press();
+    Settle();
+    ASSERT_TRUE(claim->btnClaim->Press());
+    eng::CanvasGroup* backdrop = claim->GetComponent<eng::CanvasGroup>();
+    for (int frame = 0; claim->canvasGpCard->alpha > 0 && frame < 120; ++frame) {
+        EXPECT_FLOAT_EQ(backdrop->alpha, 1) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(claim->canvasGpCard->alpha, 0);
+    Settle();
+    EXPECT_FLOAT_EQ(backdrop->alpha, 0);
+    EXPECT_FALSE(claim->GetComponent<eng::Canvas>()->enabled());
+}
+
 TEST_F(ClaimTest, LevelWithoutARewardShowsNothing) {
     ASSERT_EQ(f.settings->CurrentLevelSelect().reward.type, PowerUpType::Unknown);
     EXPECT_FALSE(claim->ShowPopupClaimLevelReward());
@@ -87,10 +107,10 @@ TEST_F(ClaimTest, BackKeyRevealsThenClaimsInEveryPopup) {
         Settle();
         BackKey();
         EXPECT_TRUE(claim->IsShowingPowerUp()) << "revealed";
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round - 1)) << "not claimed yet";
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round - 1)) << "not claimed yet";
         Settle();
         BackKey();
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round));
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round));
         Settle();
         EXPECT_FALSE(claim->IsShowRewardLevel());
     }

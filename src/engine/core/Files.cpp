@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
+
 namespace eng::files {
 
 std::optional<std::string> ReadText(const std::string& path) {
@@ -50,6 +52,13 @@ bool WriteAtomic(const std::string& path, const std::string& text, std::string* 
     }
     if (::close(fd) != 0) return fail("cannot close temporary file");
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace file");
+    // The rename lives in the folder: until the folder reaches the disk, a power loss can bring back
+    // the old file or none. The new file is in place either way, so a failed flush only warns.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        LogWarning("cannot flush the folder of " + path + ": " + std::strerror(errno));
+    if (dir >= 0) ::close(dir);
     return true;
 }
 

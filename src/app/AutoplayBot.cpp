@@ -203,11 +203,7 @@ void AutoplayBot::BeforeFrame() {
         if (PowerUpHandler* powerUp = ChoosePowerUp(*launcher)) {
             waited = 0;
             if (powerUp->Type() == PowerUpType::AddBalls) extraBallsUsed = true;
-            const eng::Button* button = powerUp->BtnActive();
-            const eng::Vec2 at =
-                eng::Canvas::CanvasToScreen(button->GetComponent<eng::RectTransform>()->WorldRect().Center());
-            eng::Input::Pointer(eng::PointerPhase::Down, at);
-            eng::Input::Pointer(eng::PointerPhase::Up, at);
+            Tap(powerUp->BtnActive());
             return;
         }
     std::optional<Shot> shot = ChooseShot(*launcher, false);
@@ -296,8 +292,12 @@ bool AutoplayBot::GoToNextLevel() {
 void AutoplayBot::TapButton(const eng::Button* button) {
     if (++waited < thinkFrames) return;
     waited = 0;
+    if (button && button->IsInteractable()) Tap(button);
+}
+
+void AutoplayBot::Tap(const eng::Button* button) {
     const eng::RectTransform* rect = button ? button->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect || !button->IsInteractable()) return;
+    if (!rect) return;
     const eng::Vec2 at = eng::Canvas::CanvasToScreen(rect->WorldRect().Center());
     eng::Input::Pointer(eng::PointerPhase::Down, at);
     eng::Input::Pointer(eng::PointerPhase::Up, at);

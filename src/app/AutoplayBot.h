@@ -63,6 +63,8 @@ class AutoplayBot {
     bool GoToNextLevel();
     /// Taps a button's centre once the bot has looked at it for thinkFrames frames.
     void TapButton(const eng::Button* button);
+    /// A finger's tap on a button's centre, now.
+    static void Tap(const eng::Button* button);
 
     std::mt19937_64 random;
     bool usePowerUps;

@@ -14,6 +14,7 @@
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
+#include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
 #include "engine/audio/AudioSystem.h"
@@ -57,10 +58,10 @@ void PrintResult(const std::string& result, double simSeconds) {
 
 /// What a run owns and plays with, frame after frame.
 struct Run {
-    Run(uint64_t seed, bool botPowerUps) : bot(seed, botPowerUps) {}
     Options options;
     TestDriver driver;
     AutoplayBot bot;
+    double timeLimit = 0;  ///< game seconds after which the run ends; 0 for none
     eng::World world;
     std::string result;  ///< how the run ended; empty while it goes on
     int frame = 0;
@@ -98,6 +99,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     const Options& o = parsed.options;
+    eng::Application::KeepBigBuffersOffTheHeap();
     if (o.help) {
         std::printf("%s", Usage().c_str());
         return 0;
@@ -147,9 +149,10 @@ int RunProgram(int argc, char** argv) {
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
-    auto run = std::make_shared<Run>(seed, o.botPowerUps);
+    auto run = std::make_shared<Run>();
     run->options = o;
     TestDriver& driver = run->driver;
+    run->bot = AutoplayBot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -190,11 +193,7 @@ int RunProgram(int argc, char** argv) {
         eng::Camera* cam = eng::Camera::main();
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
-    driver.SetPressHandler([&world](const std::string& name) {
-        for (eng::Button* b : world.FindObjectsOfType<eng::Button>())
-            if (b->gameObject()->name() == name) return b->Press();
-        return false;
-    });
+    RegisterUiDriver(driver, world);
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);
@@ -217,11 +216,11 @@ int RunProgram(int argc, char** argv) {
     }
     EndNormalRunAtEpisodeEnd();
 
-    const double timeLimit = GameTimeLimit(o);
+    run->timeLimit = GameTimeLimit(o);
     // In the browser a bot run ends with the game, like a headless one, so the page can read it.
     const bool endsWithGame = !windowed || (eng::platform::kBrowser && o.autoplay);
     // One frame of the run; false once it is over.
-    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame, timeLimit]() -> bool {
+    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
         if (scripted) {
@@ -252,7 +251,7 @@ int RunProgram(int argc, char** argv) {
         if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
         if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
-        if (r.result.empty() && timeLimit > 0 && r.world.clock().time >= timeLimit) r.result = "timeout";
+        if (r.result.empty() && r.timeLimit > 0 && r.world.clock().time >= r.timeLimit) r.result = "timeout";
         if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
         return r.result.empty();
     };
@@ -262,7 +261,7 @@ int RunProgram(int argc, char** argv) {
         if (run->screenshotTaken) return;
         PrintResult(run->result, run->world.clock().time);
         // "error": the game had nothing it could play.
-        if (run->result == "error") run->exitCode = 1;
+        if (run->result == "error") run->exitCode = kExitFailure;
     });
     return run->exitCode;
 }

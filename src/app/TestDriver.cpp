@@ -1,8 +1,8 @@
 #include "app/TestDriver.h"
 
+#include <cctype>
 #include <cstdio>
 #include <istream>
-#include <sstream>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -33,6 +33,32 @@ const Spec* FindSpec(const std::string& name) {
     return nullptr;
 }
 
+/// The words of a line up to a `#`; a word in double quotes may hold spaces and `#`. False when a
+/// quote is left open.
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) &&
+                   line[end] != '#')
+                ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return true;
+}
+
 eng::KeyCode KeyFromName(const std::string& name) {
     if (name == "escape") return eng::KeyCode::Escape;
     if (name == "space") return eng::KeyCode::Space;
@@ -58,16 +84,15 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
     int lineNo = 0;
     while (std::getline(in, text)) {
         ++lineNo;
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        Command c{lineNo, {}, {}, {}};
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
-        const Spec* spec = FindSpec(c.name);
         auto fail = [&](const std::string& why) {
             error = "script line " + std::to_string(lineNo) + ": " + why;
             return false;
         };
+        std::vector<std::string> words;
+        if (!SplitWords(text, words)) return fail("a quoted name is not closed");
+        if (words.empty()) continue;
+        Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
+        const Spec* spec = FindSpec(c.name);
         if (!spec) return fail("unknown command '" + c.name + "'");
         if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
             return fail("wrong number of arguments for '" + c.name + "'");
@@ -111,6 +136,8 @@ void TestDriver::Dump(const std::string& what) const {
 
 void TestDriver::BeforeFrame(eng::World& world) {
     const eng::Clock& clock = world.clock();
+    // The first scene wires its buttons when it starts, in the first frame: commands wait for it.
+    if (clock.frameCount == 0) return;
     // Release a key pressed for one frame.
     if (keyHeld_) {
         eng::Input::ReleaseKey(static_cast<eng::KeyCode>(heldKey_));
@@ -181,7 +208,8 @@ bool TestDriver::Step(eng::World& world) {
         return true;
     }
     if (c.name == "press") {
-        if (!press_ || !press_(c.args[0])) eng::LogWarning("press: no button named " + c.args[0]);
+        if (!press_ || !press_(c.args[0]))
+            eng::LogWarning("press: no button or switch named " + c.args[0] + " takes a press now");
         return false;  // the click takes its frame
     }
     if (c.name == "tap") {

@@ -51,7 +51,7 @@ void to_json(nlohmann::ordered_json& j, const EpisodeSaveData& v) {
 }
 
 bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, EpisodeSaveData& v) {
-    reader.Field(j, "epi", v.epi);
+    if (!reader.Field(j, "epi", v.epi, "se descarta la entrada")) return false;
     if (v.epi <= TypeConstelation::NINGUNO || static_cast<int>(v.epi) >= kTypeConstelationCount) {
         reader.Warn("epi",
                     eng::Format("{0} no es un episodio; se descarta la entrada", static_cast<int>(v.epi)));

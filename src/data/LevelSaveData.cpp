@@ -15,7 +15,7 @@ void to_json(nlohmann::ordered_json& j, const LevelSaveData& v) {
 }
 
 bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, LevelSaveData& v) {
-    reader.Field(j, "lvlNum", v.lvlNum);
+    if (!reader.Field(j, "lvlNum", v.lvlNum, "se descarta la entrada")) return false;
     if (v.lvlNum < 1) {
         reader.Warn("lvlNum", eng::Format("{0} no es un nivel; se descarta la entrada", v.lvlNum));
         return false;

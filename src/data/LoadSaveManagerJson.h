@@ -19,13 +19,16 @@ using Json = nlohmann::ordered_json;
 
 class Reader {
   public:
-    /// Reads `object[key]` into `out`; a value that cannot be read leaves `out` as it is.
+    /// Reads `object[key]` into `out`; a value that cannot be read leaves `out` as it is, with a
+    /// warning ending in `dropped`, and gives false.
     template <class T>
-    void Field(const Json& object, const char* key, T& out) {
+    bool Field(const Json& object, const char* key, T& out, const char* dropped = "se descarta") {
         try {
             ReadField(object, key, out);
+            return true;
         } catch (const FieldError& e) {
-            Warn(e.field(), e.problem() + "; se descarta");
+            Warn(e.field(), e.problem() + "; " + dropped);
+            return false;
         }
     }
 

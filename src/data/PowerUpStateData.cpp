@@ -18,7 +18,7 @@ void to_json(nlohmann::ordered_json& j, const PowerUpStateData& v) {
 }
 
 bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, PowerUpStateData& v) {
-    reader.Field(j, "type", v.type);
+    if (!reader.Field(j, "type", v.type, "se descarta la entrada")) return false;
     if (v.type < PowerUpType::SuperBall || v.type > PowerUpType::AddBalls) {
         reader.Warn("type",
                     eng::Format("{0} no es un power-up; se descarta la entrada", static_cast<int>(v.type)));

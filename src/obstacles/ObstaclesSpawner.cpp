@@ -85,7 +85,7 @@ void ObstaclesSpawner::CheckAndInstantObstacule() {
 }
 
 int ObstaclesSpawner::GetObstacleActiveCount() const {
-    return static_cast<int>(OnField(obstaculeslist).size());
+    return static_cast<int>(ObstaclesOnField().size());
 }
 
 void ObstaclesSpawner::ClearAllObstacule(bool isPowerUpClear, float delayDestroy) {
@@ -105,8 +105,8 @@ void ObstaclesSpawner::ClearAllObstacule(bool isPowerUpClear, float delayDestroy
 
 void ObstaclesSpawner::SetPositionAndForceObstacle(Obstacule* obstacle) {
     // The freest point: the one whose nearest obstacle or container on the field is farthest away.
-    std::vector<Obstacule*> others = OnField(obstaculeslist);
-    for (Obstacule* container : OnField(obstaculesItemlist)) others.push_back(container);
+    std::vector<Obstacule*> others = ObstaclesOnField();
+    for (Obstacule* container : ContainersOnField()) others.push_back(container);
     eng::Vec3 chosen{};
     float best = 0;
     for (const auto& pointRef : listSpawnObstaclesPositions) {
@@ -161,7 +161,7 @@ eng::Routine ObstaclesSpawner::CreateItemObstacule(std::vector<ContainerTemplate
 eng::Routine ObstaclesSpawner::DestroyObstacle(float delay) {
     // Walks the obstacles on the field when the clear began, each once; those placed meanwhile stay.
     std::vector<eng::Ref<Obstacule>> listed;
-    for (Obstacule* o : OnField(obstaculeslist)) listed.emplace_back(o);
+    for (Obstacule* o : ObstaclesOnField()) listed.emplace_back(o);
     for (const auto& ref : listed) {
         if (!ref) continue;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::DESTROY_OBSTACLE);

@@ -65,6 +65,9 @@ class ObstaclesSpawner : public eng::Component {
     const std::vector<eng::Ref<Obstacule>>& Obstaculeslist() const { return obstaculeslist; }
     const std::vector<eng::Ref<Obstacule>>& ObstaculesItemlist() const { return obstaculesItemlist; }
     const std::vector<ObstaculeType>& ObstaclesTypeCreated() const { return obstaclesTypeCreated; }
+    /// The ordinary obstacles and the containers on the field now, each once, in order of placement.
+    std::vector<Obstacule*> ObstaclesOnField() const { return OnField(obstaculeslist); }
+    std::vector<Obstacule*> ContainersOnField() const { return OnField(obstaculesItemlist); }
     int TryInstanceItemObs() const { return tryInstanceItemObs; }
 
   private:

@@ -44,7 +44,9 @@ bool PowerUpClaimHandler::ShowPopupClaimLevelReward() {
     data.type = reward.type;
     data.claimAdd = reward.count;
     data.claimAdsAdd = reward.adsCount;
-    return ShowPopupClaim(data);
+    ShowPopupClaim(data);
+    isRewardCredited = true;
+    return true;
 }
 
 bool PowerUpClaimHandler::ShowPopupClaim() {
@@ -62,6 +64,7 @@ bool PowerUpClaimHandler::ShowPopupClaim(const PowerUpClaimData& claimPU) {
     SetGroup(canvasGpPopUpReward.get(), 0, false);
     if (btnTapToReward) btnTapToReward->interactable = true;
     isShowRewardLevel = true;
+    isRewardCredited = false;
     // Every popup starts at its first step, so the back key reveals a reward before it claims it.
     isShowingPowerUp = false;
     if (btnClaim) btnClaim->interactable = true;
@@ -109,7 +112,7 @@ void PowerUpClaimHandler::OnTapToReward() {
 void PowerUpClaimHandler::OnClaim() {
     Hide();
     PlayButtonSound();
-    OnClaimPowerUp.Invoke(currentPowerUpDrop, false);
+    if (!isRewardCredited) OnClaimPowerUp.Invoke(currentPowerUpDrop, false);
 }
 
 void PowerUpClaimHandler::Hide() {

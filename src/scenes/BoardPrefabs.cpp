@@ -314,6 +314,7 @@ void AddStarParts(Block* block, eng::GameObject* root) {
     glow->sortingOrder = b::kOrderFreedGlow;
     glowObject->SetActive(false);
     block->starBrightness = glow;
+    block->freedStarOrder = b::kOrderFreedStar;
 
     eng::GameObject* buffObject = Child("BuffStar", root);
     auto* area = buffObject->AddComponent<eng::CircleCollider2D>();
@@ -380,10 +381,16 @@ void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, V
 
 std::shared_ptr<const Block_SO> BoardPrefabs::BlockKind(CellType kind) {
     // Drawn once per run, like every procedural sprite, and shared by all blocks of the kind.
-    static std::map<CellType, std::shared_ptr<const Block_SO>> kinds;
-    auto& config = kinds[kind];
-    if (!config) config = MakeBlockKind(kind);
-    return config;
+    // Every kind at the first call: levels bring in new kinds as a session goes on, and sprites
+    // drawn then would stay scattered over the memory of the scenes played in between.
+    static const std::map<CellType, std::shared_ptr<const Block_SO>> kinds = [] {
+        std::map<CellType, std::shared_ptr<const Block_SO>> all;
+        for (int k = static_cast<int>(CellType::Block); k <= static_cast<int>(CellType::Triangle270); ++k)
+            all[static_cast<CellType>(k)] = MakeBlockKind(static_cast<CellType>(k));
+        return all;
+    }();
+    auto it = kinds.find(kind);
+    return it != kinds.end() ? it->second : kinds.at(CellType::Block);  // level files hold known kinds only
 }
 
 std::vector<BlockTemplate> BoardPrefabs::BlockTemplates() {

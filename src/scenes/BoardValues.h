@@ -85,6 +85,7 @@ inline constexpr eng::Color kLineColor = eng::Color::Hex(0xCFE0FF, 0.8f);
 // Drawing order (higher in front).
 inline constexpr int kOrderLine = 5;
 inline constexpr int kOrderFreedGlow = 8;
+inline constexpr int kOrderFreedStar = 9;  ///< a freed star and its bubble, under live blocks
 inline constexpr int kOrderBlock = 10;
 inline constexpr int kOrderStar = 11;
 inline constexpr int kOrderBubble = 12;

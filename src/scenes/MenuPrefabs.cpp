@@ -299,6 +299,11 @@ PanelLevelsCollection* MenuPrefabs::BuildLevelsPanel() {
     component->blockLevelContent = grid->GetComponent<eng::RectTransform>();
     component->blockNivelPrefab = BuildLevelEntry;
     component->btnClose = BackButton("BtnLevelsBack", panel.root);
+    eng::Text* hint = W::Label("LockedHint", panel.root, Centered(540, menu::kLockedHintY, 900, 110), "",
+                               menu::kFontBody, menu::kGold, TextAlign::Center, false, true);
+    hint->SetEnabled(false);
+    hint->raycastTarget = false;
+    component->txtLockedHint = hint;
     return component;
 }
 

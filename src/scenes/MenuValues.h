@@ -89,6 +89,7 @@ inline constexpr float kListSide = 50;
 inline constexpr eng::Vec2 kEpisodeEntrySize{980, 250};
 inline constexpr float kEpisodeSpacing = 26;
 inline constexpr eng::Vec2 kLevelCell{280, 300};
+inline constexpr float kLockedHintY = 760;  ///< under the two rows of levels
 inline constexpr eng::Vec2 kLevelSpacing{40, 40};
 inline constexpr int kLevelColumns = 3;
 

@@ -448,6 +448,7 @@ Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& laun
         sprite->sprite = eng::SpriteFactory::Custom("pu_rocket", p::kIconPixels, p::kIconPixels,
                                                     p::kIconPixels / p::kRocketSpriteSize, DrawRocket);
         sprite->color = Color::White();
+        sprite->sortingOrder = p::kOrderRocket;
     }
     rocket->trailColorDefault = eng::Gradient::TwoColors(p::kRocketTrail, p::kRocketTrail.WithAlpha(0));
     rocket->launcher = &launcher;

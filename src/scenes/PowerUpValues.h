@@ -33,6 +33,9 @@ inline constexpr int kSuperBallExplosionCount = 1;
 /// Where the super ball waits, out of sight, between its volleys (world units).
 inline constexpr eng::Vec3 kRocketParking{0, -20, 0};
 inline constexpr float kRocketSpriteSize = 0.3f;  ///< world units, nose to tail
+/// Drawn over the launcher's body (order 19): armed, the rocket shows in the launcher in place of
+/// a plain ball.
+inline constexpr int kOrderRocket = 20;
 inline constexpr eng::Color kRocketColor = eng::Color::Hex(0xFFB347);
 inline constexpr eng::Color kRocketTrail = eng::Color::Hex(0xFF7A2E, 0.9f);
 inline constexpr int kIconPixels = 128;

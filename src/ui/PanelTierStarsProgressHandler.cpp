@@ -47,8 +47,6 @@ void PanelTierStarsProgressHandler::Show(int starsGain, std::function<void()> On
     int base = currentPlayerStars;
     const TierPairData& bar = tierConfig.GetTierData(base);
     int finalStars = base + starsGain;
-    for (const StarTierData& tier : bar.tiers)
-        if (base < tier.starsReq && tier.starsReq <= finalStars) AddTierRewardToPlayer(tier);
 
     const float width = rectBaseBar ? rectBaseBar->RectSize().x : 0;
     const int length = bar.Length();
@@ -143,10 +141,15 @@ void PanelTierStarsProgressHandler::NewCicleFillBar(int starGainLeft, std::funct
         });
 }
 
+void PanelTierStarsProgressHandler::GrantTierRewards(int starsBefore, int starsGain) const {
+    for (const StarTierData& tier : tierConfig.TiersReached(starsBefore, starsGain))
+        AddTierRewardToPlayer(tier);
+}
+
 void PanelTierStarsProgressHandler::AddTierRewardToPlayer(const StarTierData& tier) {
     if (tier.typeReward == TierReward::None) return;
     if (auto* inventory = PowerUpManager::Instance())
-        inventory->IncrementPowerUpsValue(ToPowerUpType(tier.typeReward), tier.amountReward);
+        inventory->CreditPowerUps(ToPowerUpType(tier.typeReward), tier.amountReward);
 }
 
 void PanelTierStarsProgressHandler::UpdateStarsCount(float w) {

@@ -104,6 +104,21 @@ TEST_F(SettingTest, SwitchesAreRestoredFromThePreferencesWhenTheGameStarts) {
     }
 }
 
+// The whole row is the switch's target: a tap on its words flips it like a tap on the switch, and a
+// tap on the switch flips it once.
+TEST_F(SettingTest, ATapAnywhereOnASwitchRowFlipsTheSwitch) {
+    BuildMenu();
+    OpenFromMenu();
+    Setting* s = Panel();
+    TapOn("TgSfxLabel");
+    EXPECT_FALSE(s->IsSfxOn());
+    TapOn("TgSfx");
+    EXPECT_TRUE(s->IsSfxOn());
+    TapOn("TgMusicRow");
+    EXPECT_FALSE(s->IsMusicOn());
+    EXPECT_FLOAT_EQ(Pref(Setting::MUSIC_PREF), 0);
+}
+
 TEST_F(SettingTest, ASwitchChangedWhileHiddenOnlyMovesItsMarker) {
     BuildMenu();
     Setting* s = Panel();

@@ -210,7 +210,14 @@ TEST_F(BackKeyAndDialogsTest, TappingTheTwoLinksOpensTheirPagesAndPlainTextNothi
                           Case{"linkPP", sv::TermUsesPanel::URL_PRIVACY_POLICY}}) {
         audio->ClearRequests();
         Tap(PointOnLink(label, c.link));
-        EXPECT_EQ(eng::Application::lastOpenedURL(), c.url);
+        // The page shipped with the game, in the player's language, as a local file.
+        const std::string file = sv::TermUsesPanel::PageFile(c.url);
+        ASSERT_FALSE(file.empty()) << c.url;
+        EXPECT_NE(file.find(std::string(c.url) + "-enUS.html"), std::string::npos) << file;
+        EXPECT_EQ(eng::Application::lastOpenedURL().rfind("file://", 0), 0u);
+        EXPECT_NE(eng::Application::lastOpenedURL().find(std::string(c.url) + "-enUS.html"),
+                  std::string::npos)
+            << eng::Application::lastOpenedURL();
         EXPECT_EQ(PlayedClips("synth/press_button"), 1);
         Seconds(0.2f);
     }

@@ -99,6 +99,47 @@ TEST_F(EpisodeAndLevelPanelsTest, ALevelWithoutBlocksIsDimmedAndCannotBeChosen) 
     EXPECT_EQ(world.activeScene(), "MainMenu");
 }
 
+// A tap on a level not open yet says which level to win first, then the words fade away.
+TEST_F(EpisodeAndLevelPanelsTest, ATapOnALockedLevelSaysWhy) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Press("Episode-1-[CanisMinor]"));
+    Seconds(0.5f);
+    eng::Text* hint = Levels()->txtLockedHint.get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->enabled());
+    TapOn("block_nvl - 3");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_EQ(hint->text, "Win level 2 to open this one");
+    EXPECT_FLOAT_EQ(hint->color.a, 1);
+    EXPECT_FALSE(GameSettingManager::Instance()->LoadLevelsMenu()) << "nothing else happens";
+    Seconds(3.2f);
+    EXPECT_FLOAT_EQ(hint->color.a, 0);
+}
+
+// The mouse wheel scrolls the episode list: up shows what is above, down what is below.
+TEST_F(EpisodeAndLevelPanelsTest, TheMouseWheelScrollsTheEpisodeList) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    eng::ScrollRect* scroll = Episodes()->scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    const eng::Vec2 over =
+        eng::Canvas::CanvasToScreen(scroll->GetComponent<eng::RectTransform>()->WorldRect().Center());
+    const float top = scroll->verticalNormalizedPosition();
+    eng::Input::Scroll(over, -3);
+    Frames(1);
+    const float down = scroll->verticalNormalizedPosition();
+    EXPECT_LT(down, top);
+    eng::Input::Scroll(over, 2);
+    Frames(1);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), down);
+    eng::Input::Scroll({5, 5}, -3);  // a corner of the screen, away from the list
+    Frames(1);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), down);
+}
+
 TEST_F(EpisodeAndLevelPanelsTest, LocksStarsAndTheNextLevelComeFromTheSave) {
     WriteSave(kThreeEpisodesAndAHalf);
     BuildMenu();

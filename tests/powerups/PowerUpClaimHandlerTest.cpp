@@ -54,15 +54,17 @@ TEST_F(ClaimTest, LevelRewardIsRevealedThenClaimedAndTheCloseRunsOnce) {
     EXPECT_FLOAT_EQ(claim->canvasGpPopUpReward->alpha, 1);
     ASSERT_TRUE(claim->btnClaim->Press());
     EXPECT_FALSE(claim->btnClaim->Press()) << "claimed once";
-    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2");
-    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 2);
+    // A level's reward was credited when the level was won: claiming it only closes the popup.
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x0");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), -1);
     EXPECT_TRUE(claim->IsShowRewardLevel()) << "until its fade has ended";
     Settle();
     EXPECT_FALSE(claim->IsShowRewardLevel());
     EXPECT_FALSE(OnOverlayStack());
     EXPECT_EQ(closed, 1);
 
-    // A later popup that nobody waits for closes without calling the old continuation.
+    // A later popup that nobody waits for closes without calling the old continuation, and its
+    // claim grants the reward.
     claim->ShowPopupClaim({"", PowerUpType::AddBalls, 0, 1, 2});
     claim->btnTapToReward->Press();
     Settle();

@@ -145,12 +145,10 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
         Build(c.mode, 0, [&c](HudFixture& f) {
             sv::PlayerSaveData record;
             record.highScoreEndless = 9;
+            if (c.storedScore > 0)
+                record.episodesData = {
+                    {sv::TypeConstelation::Orion, {sv::LevelSaveData{1, c.storedScore, 1, 0}}}};
             f.saves->SetCurrentPlayerData(record);
-            if (c.storedScore > 0) {
-                sv::LevelSaveData saved;
-                saved.score = c.storedScore;
-                f.settings->SetCurrentSaveLevel(saved);
-            }
         });
         ui->UpdateScoreByBlock(0);
         ui->UpdateScoreByBlock(0);

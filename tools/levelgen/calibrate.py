@@ -9,7 +9,7 @@ scores (two stars at their median, three at their 80th percentile), the table is
 calibration.tsv, and the level files are generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 10] [--retry-seeds 10]
-                 [--jobs 10] [--max-ease 4] [--fresh] [--only REGEX]
+                 [--jobs 6] [--max-ease 4] [--fresh] [--only REGEX]
     calibrate.py --check [--jobs N] [--only REGEX]
     calibrate.py --report [--first-seed 1] [--seeds 10] [--run-seeds 20] [--no-levels] [--no-runs]
 
@@ -99,6 +99,20 @@ def shipped_levels():
     return normal, endless
 
 
+def shipped_fingerprints():
+    """{level key: calibration fingerprint} of the shipped levels."""
+    normal, endless = shipped_levels()
+    out = {}
+    for ep in normal["episodesData"]:
+        for lvl in ep["levelsData"]:
+            key = calibration.normal_key(NAMES[ep["typeConstelation"]], lvl["nivel"])
+            out[key] = calibration.fingerprint(lvl["stateLevel"], lvl["blockStartLife"])
+    for lvl in endless["nivelData"]:
+        out[calibration.endless_key(NAMES[lvl["typeConstelation"]], lvl["typeDifficulty"])] = \
+            calibration.fingerprint(lvl, 0)
+    return out
+
+
 def play_all(pool, exe, jobs_list, label):
     """Runs (job key, command line, seed, max sim, power-ups) in the pool; {job key: [results]}."""
     started = time.time()
@@ -132,9 +146,12 @@ def check(args):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         levels, runs = play_shipped_levels(pool, args.exe, list(range(1, 11)), args.only, args.max_sim_seconds)
     failures = []
+    prints = shipped_fingerprints()
     for key in sorted(levels):
         wins = sorted(r["score"] for r in runs.get(key, []) if r["result"] == "complete")
         row = table.get(key)
+        if row is not None and row.fingerprint != prints[key]:
+            failures.append("%s: the calibration table was taken on another layout" % key)
         if not wins:
             failures.append("%s: never won in seeds 1..10" % key)
             continue
@@ -147,6 +164,7 @@ def check(args):
             if calibration.star_fractions(wins, blocks) != tuple(fractions):
                 failures.append("%s: star thresholds drifted: the bot's winning scores give %s, the level has %s"
                                 % (key, calibration.star_fractions(wins, blocks), tuple(fractions)))
+    print_goals(level_goals(levels, runs, False))
     for line in failures:
         print("calibrate --check: " + line)
     print("calibrate --check: %d levels played, %d failing" % (len(levels), len(failures)))
@@ -161,6 +179,40 @@ def _fmt(value, fmt="%g"):
     return "-" if value is None else fmt % value
 
 
+def level_goals(levels, runs, table):
+    """The goals read from the levels' runs (and their table printed when `table`)."""
+    if table:
+        print("\n%-32s %6s %5s %7s %8s" % ("level", "blocks", "wins", "volleys", "seconds"))
+    won_volleys, won_seconds, unwon, first_levels = [], [], [], []
+    for key in sorted(levels, key=_level_order):
+        rs = runs.get(key, [])
+        won = [r for r in rs if r["result"] == "complete"]
+        volleys = [r["turns"] for r in won]
+        seconds = [r["simSeconds"] for r in won]
+        if key.startswith("normal/"):
+            won_volleys += volleys
+            won_seconds += seconds
+            if key.endswith("/1"):
+                first_levels.append((key, len(won), len(rs)))
+        if not won:
+            unwon.append(key)
+        if table:
+            print("%-32s %6d %5s %7s %8s" % (key, levels[key][1], "%d/%d" % (len(won), len(rs)),
+                                              _fmt(_median(volleys)), _fmt(_median(seconds), "%.0f")))
+    weak = ["%s %d/%d" % f for f in first_levels if f[1] < 0.9 * f[2]]
+    mv, ms = _median(won_volleys), _median(won_seconds)
+    return [("every level won at least once", not unwon, "never won: %s" % (", ".join(unwon) or "none")),
+            ("every episode's level 1 won in 9 of 10 seeds", not weak, "below: %s" % (", ".join(weak) or "none")),
+            ("median won Normal level <= 15 volleys and <= 120 s", mv is not None and mv <= 15 and ms <= 120,
+             "median %s volleys, %s s over %d won runs" % (_fmt(mv), _fmt(ms, "%.0f"), len(won_volleys)))]
+
+
+def print_goals(goals):
+    print("\ngoals:")
+    for name, ok, detail in goals:
+        print("  %-4s %s: %s" % ("ok" if ok else "FAIL", name, detail))
+
+
 def report(args):
     """Plays the shipped levels and whole Endless runs and prints the tables of the content goals."""
     seeds = list(range(args.first_seed, args.first_seed + args.seeds))
@@ -169,31 +221,7 @@ def report(args):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         if not args.no_levels:
             levels, runs = play_shipped_levels(pool, args.exe, seeds, args.only, args.max_sim_seconds)
-            print("\n%-32s %6s %5s %7s %8s" % ("level", "blocks", "wins", "volleys", "seconds"))
-            won_volleys, won_seconds, unwon, first_levels = [], [], [], []
-            for key in sorted(levels, key=_level_order):
-                rs = runs.get(key, [])
-                won = [r for r in rs if r["result"] == "complete"]
-                volleys = [r["turns"] for r in won]
-                seconds = [r["simSeconds"] for r in won]
-                if key.startswith("normal/"):
-                    won_volleys += volleys
-                    won_seconds += seconds
-                    if key.endswith("/1"):
-                        first_levels.append((key, len(won), len(rs)))
-                if not won:
-                    unwon.append(key)
-                print("%-32s %6d %5s %7s %8s" % (key, levels[key][1], "%d/%d" % (len(won), len(rs)),
-                                                  _fmt(_median(volleys)), _fmt(_median(seconds), "%.0f")))
-            weak = ["%s %d/%d" % f for f in first_levels if f[1] < 0.9 * f[2]]
-            goals.append(("every level won at least once", not unwon, "never won: %s" % (", ".join(unwon) or "none")))
-            goals.append(("every episode's level 1 won in 9 of 10 seeds", not weak,
-                          "below: %s" % (", ".join(weak) or "none")))
-            mv, ms = _median(won_volleys), _median(won_seconds)
-            goals.append(("median won Normal level <= 15 volleys and <= 120 s",
-                          mv is not None and mv <= 15 and ms <= 120,
-                          "median %s volleys, %s s over %d won runs" % (_fmt(mv), _fmt(ms, "%.0f"),
-                                                                       len(won_volleys))))
+            goals += level_goals(levels, runs, True)
         if not args.no_runs:
             endless_args = ["--mode", "endless"]
             runs = play_all(pool, args.exe, [((seed, pu), endless_args, seed, args.run_seconds, pu)
@@ -220,9 +248,7 @@ def report(args):
             goals.append(("Endless median with power-ups higher", _median(powered) > _median(plain),
                           "median %g with power-ups, %g without" % (_median(powered), _median(plain))))
             goals.append(("same levels drawn with and without power-ups", same, "every seed" if same else "differ"))
-    print("\ngoals:")
-    for name, ok, detail in goals:
-        print("  %-4s %s: %s" % ("ok" if ok else "FAIL", name, detail))
+    print_goals(goals)
     return 0 if all(ok for _, ok, _ in goals) else 1
 
 
@@ -241,7 +267,7 @@ def main():
     ap.add_argument("--sky", help="constellations.lines.json to use instead of fetching the package")
     ap.add_argument("--seeds", type=int, default=10, help="runs of every level (seeds 1..N)")
     ap.add_argument("--retry-seeds", type=int, default=10, help="runs of a level after it was eased")
-    ap.add_argument("--jobs", type=int, default=10, help="bot runs at a time")
+    ap.add_argument("--jobs", type=int, default=6, help="bot runs at a time")
     ap.add_argument("--max-ease", type=int, default=4, help="most ease steps of a level")
     ap.add_argument("--max-sim-seconds", type=float, default=1200, help="game time after which a run is lost")
     ap.add_argument("--fresh", action="store_true", help="start every level from no ease (default: the table's)")
@@ -278,10 +304,12 @@ def main():
             todo = [key for key in todo if re.search(args.only, key)]
         round_no = 0
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            played_at = {}  # level key -> fingerprint of the layout its results were taken on
             while todo:
-                _, normal, endless, _ = levelgen.build(sky_data, ease_table(ease))
+                _, normal, endless, rows = levelgen.build(sky_data, ease_table(ease))
                 levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
                 levels = playable_levels(normal, endless)
+                played_at.update({row.level: row.fingerprint for row in rows if row.level in todo})
                 seeds = range(1, (args.seeds if round_no == 0 else args.retry_seeds) + 1)
                 jobs = {pool.submit(play, args.exe, resources, levels[key][0], seed, args.max_sim_seconds):
                         (key, seed) for key in todo for seed in seeds}
@@ -307,6 +335,12 @@ def main():
                 if unwon:
                     print("calibrate: never won, eased again: %s" % (", ".join(
                         "%s (%d)" % (key, ease.get(key, 0)) for key in unwon)), flush=True)
+                # Easing a level can change others (no level of an episode asks more than its last):
+                # those are played again on their new layout.
+                _, _, _, rows = levelgen.build(sky_data, ease_table(ease))
+                changed = [row.level for row in rows if row.level in played_at and row.level not in todo
+                           and played_at[row.level] != row.fingerprint]
+                todo += changed
                 round_no += 1
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,7 +45,6 @@ TEST(Files, AtomicWriteFlushesTheFileThenItsFolder) {
     EXPECT_EQ(eng::files::ReadText(path.string()), "{}");
     fs::remove_all(folder);
 }
-
 
 class FilesTest : public ::testing::Test {
   protected:

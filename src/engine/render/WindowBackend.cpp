@@ -73,7 +73,8 @@ std::string WindowBackend::NoDisplayReason() {
         const char* value = std::getenv(name);
         return value && *value;
     };
-    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    // In the browser the page's canvas is the display.
+    if (!platform::kBrowser && !named && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
         return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

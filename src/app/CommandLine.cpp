@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/services/Application.h"
+
 namespace sv {
 namespace {
 
@@ -33,8 +35,14 @@ std::string Usage() {
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
   --validate-levels     check every level file, report broken records
+  --verbose             also log informational lines (scene loads, saves, spawns)
+  --version             print the version
   --help                this text
 )";
+}
+
+std::string VersionText() {
+    return std::string("starvolley ") + STARVOLLEY_VERSION;
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -76,6 +84,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});
@@ -86,6 +98,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = text(o.resources);
         } else if (arg == "--lang") {
             ok = text(o.lang);
+            const eng::SystemLanguage lang = eng::Application::LanguageFromCode(o.lang);
+            if (ok && (lang == eng::SystemLanguage::Unknown || lang == eng::SystemLanguage::Other)) {
+                r.error = "option --lang: unknown language '" + o.lang + "' (en, es, fr, de, it, pt)";
+                ok = false;
+            }
         } else if (arg == "--mode") {
             ok = text(o.mode);
             if (ok && o.mode != "normal" && o.mode != "endless") {

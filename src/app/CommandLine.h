@@ -25,6 +25,8 @@ struct Options {
     int frames = 30;
     bool validateLevels = false;
     bool help = false;
+    bool version = false;
+    bool verbose = false;  ///< informational log lines on stderr too
 };
 
 struct ParseResult {
@@ -34,5 +36,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
 std::string Usage();
+/// "starvolley " and the version.
+std::string VersionText();
 
 }  // namespace sv

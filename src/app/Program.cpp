@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
@@ -21,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
@@ -36,23 +38,28 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // A windowed frame longer than this (a stall, a debugger) is played as this much time.
 constexpr float kMaxWindowedFrame = 1.0f / 15.0f;
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
     const RunStats& s = RunStats::Current();
-    nlohmann::ordered_json j = {
-        {"result", result},   {"mode", s.mode},
-        {"score", s.score},   {"stars", s.stars},
-        {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0}};
+    nlohmann::ordered_json j = {{"result", result},
+                                {"mode", s.mode},
+                                {"score", s.score},
+                                {"stars", s.stars},
+                                {"levels", s.levels},
+                                {"turns", s.turns},
+                                {"balls", s.balls},
+                                {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+                                {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
-bool SetUpServices(const Options& o, const char* programPath) {
-    eng::Resources::SetRoot(o.resources.empty() ? eng::Resources::FindDefaultRoot(programPath) : o.resources);
+bool SetUpServices(const Options& o, const std::string& resources) {
+    eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
         if (!o.dataDir.empty()) return false;
@@ -84,7 +91,32 @@ int RunProgram(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    if (!SetUpServices(o, argv[0])) {
+    if (o.version) {
+        std::printf("%s\n", VersionText().c_str());
+        return 0;
+    }
+    eng::logcapture::SetEcho(true, o.verbose);
+    // Without its resources the game would only show placeholder texts and have no levels.
+    const std::vector<std::string> candidates =
+        ResourceCandidates(o.resources, eng::Application::ProgramFolder());
+    const std::string resources = FindResources(candidates);
+    if (resources.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n", NoResourcesMessage(candidates).c_str());
+        return kExitFailure;
+    }
+    // A windowed run without a display would play on unseen.
+    const bool wantsWindow = !o.headless && o.screenshot.empty() && !o.validateLevels;
+    if (wantsWindow) {
+        if (std::string why = eng::WindowBackend::NoDisplayReason(); !why.empty()) {
+            std::fprintf(stderr,
+                         "starvolley: no display to open the game's window on (%s); run with --headless to "
+                         "play without one\n",
+                         why.c_str());
+            return kExitFailure;
+        }
+    }
+    eng::Log("resources: " + resources);
+    if (!SetUpServices(o, resources)) {
         std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
                      o.dataDir.c_str(), Usage().c_str());
         return kExitUsage;
@@ -127,6 +159,12 @@ int RunProgram(int argc, char** argv) {
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
+    if (wantsWindow && !windowed) {
+        std::fprintf(
+            stderr,
+            "starvolley: the game's window could not be opened; run with --headless to play without one\n");
+        return kExitFailure;
+    }
     RegisterScenes(world);
     driver.SetWorldToScreen([](eng::Vec2 p) {
         eng::Camera* cam = eng::Camera::main();

@@ -18,6 +18,9 @@ void GameSettingManager::OnAwake() {
         LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
     for (const EpisodeNormalMode& episode : collectionEpisodes.episodesData)
         dicOrderEpisode.try_emplace(episode.typeConstelation, episode.numberEpisode);
+    // The save was read before the level file: its level numbers are checked now.
+    if (LoadSaveManager* saves = LoadSaveManager::Instance())
+        saves->CheckLevelNumbers(collectionEpisodes.episodesData);
 }
 
 bool GameSettingManager::GoNextLevel() {

@@ -58,6 +58,8 @@ bool LoadSaveManager::LoadPlayerData() {
         KeepUnreadableAside(e.what());
         return false;
     }
+    if (const GameSettingManager* settings = GameSettingManager::Instance())
+        currentPlayerData.CheckLevelNumbers(settings->CollectionEpisodes());
     return true;
 }
 
@@ -74,6 +76,10 @@ void LoadSaveManager::KeepUnreadableAside(const std::string& why) {
     }
     eng::LogWarning(eng::Format("Archivo de save ilegible: {0} ({1}); se guarda aparte en: {2}", pathSaveData,
                                 why, aside));
+}
+
+void LoadSaveManager::CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes) {
+    currentPlayerData.CheckLevelNumbers(episodes);
 }
 
 bool LoadSaveManager::SavePlayerData() {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
@@ -85,8 +86,9 @@ void Block::BuffStarHandler_OnBallEnter(Ball* ball) {
 }
 
 void Block::SetHits(int startshooting, int turns, bool isdobleHP) {
-    int hits = startshooting + turns;
-    SetHealthPoints(isdobleHP ? hits * 2 : hits);
+    // A level's hit-point base may be as large as its file says: saturate rather than overflow.
+    const int hits = eng::mathf::AddSaturated(startshooting, turns);
+    SetHealthPoints(isdobleHP ? eng::mathf::MulSaturated(hits, 2) : hits);
     SetColorIni(UpdateVisualState(healthPoints));
 }
 

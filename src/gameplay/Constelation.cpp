@@ -9,6 +9,7 @@
 #include "data/RemoteSettingManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/GameObject.h"
@@ -130,7 +131,7 @@ void Constelation::CrearNextRow() {
             block->SetHits(1, 0, false);
         } else {
             bool doble = eng::Random::Value() < levelData->dobleHPBrickProbability;
-            block->SetHits(valorStar - numberadd, nTurn, doble);
+            block->SetHits(eng::mathf::AddSaturated(valorStar, -numberadd), nTurn, doble);
             if (testweakBlock) block->SetHits(1, 0, false);
         }
         ++block->pointScore;

@@ -89,8 +89,8 @@ void from_json(const nlohmann::json& j, ItemContainerObstacleSO::ObstacleItemSpa
 
 void from_json(const nlohmann::json& j, ItemContainerObstacleSO& config) {
     ReadField(j, "prefabsObstacleItems", config.prefabsObstacleItemNames);
-    config.obstaclesLevelsConfig =
-        spawntable::ReadBands<ItemContainerObstacleSO::ObstacleItemSpawnData>(j, "obstaclesLevelsConfig");
+    config.obstaclesLevelsConfig = spawntable::ReadBands<ItemContainerObstacleSO::ObstacleItemSpawnData>(
+        j, "obstaclesLevelsConfig", config.source);
 }
 
 }  // namespace sv

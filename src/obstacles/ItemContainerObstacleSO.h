@@ -32,6 +32,8 @@ class ItemContainerObstacleSO {
     std::vector<ContainerTemplate> prefabsObstacleItems;
     /// The bands; every band covering a level takes part.
     std::vector<ObstacleItemSpawnData> obstaclesLevelsConfig;
+    /// The file the table is read from, named in the warnings about its bands.
+    std::string source;
 
     /// The templates of the containers to create now, or nothing. Tries, in order, every chance from
     /// tryUses on whose condition percent has reached, in every band covering levelCount; each try

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameSettingManager.h"
+#include "data/PowerUpStateData.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -43,7 +44,7 @@ void PowerUpHandler::OnPressButton() {
 }
 
 void PowerUpHandler::AddMoreUses(int value) {
-    powerUpCountLeft += value;
+    powerUpCountLeft = PowerUpStateData::AddCount(powerUpCountLeft, value);
     OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
     UpdateButtonAndCounterText();
 }

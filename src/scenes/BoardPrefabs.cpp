@@ -356,7 +356,7 @@ std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
     if (!text) return data;
     try {
         from_json(nlohmann::json::parse(*text), *data);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
                         "); se usan los valores por defecto");
         *data = LevelData{};

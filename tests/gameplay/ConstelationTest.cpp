@@ -290,12 +290,17 @@ TEST(BoardConfigTest, ShippedLevelDataIsReadAndABrokenFileFallsBackToDefaults) {
 
     fs::path broken = fs::temp_directory_path() / "starvolley_board_config";
     fs::create_directories(broken / "config");
-    std::ofstream(broken / "config" / "levelData.json") << "{\"distance\": \"wide\"}";
     eng::Resources::SetRoot(broken.string());
-    eng::logcapture::Clear();
-    sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
-    EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f);
-    EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning));
+    // A value of the wrong type, a root that is no object, a float beyond an int.
+    for (const char* content : {"{\"distance\": \"wide\"}", "[]", "{\"NumberofRow\": 1e30}"}) {
+        std::ofstream(broken / "config" / "levelData.json") << content;
+        eng::logcapture::Clear();
+        sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+        EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f) << content;
+        EXPECT_EQ(fallback->levelData->NumberofRow, 15) << content;
+        EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning))
+            << content;
+    }
     eng::Resources::SetRoot(previous);
     fs::remove_all(broken);
 }

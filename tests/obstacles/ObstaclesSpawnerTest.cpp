@@ -7,6 +7,7 @@
 #include "audio/FxManager.h"
 #include "core/Events.h"
 #include "data/GameSettingManager.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "gameplay/BoardFixture.h"
 #include "obstacles/ObstacleFixture.h"
@@ -168,7 +169,7 @@ class SpawnerInLevelTest : public ::testing::Test, public svtest::BoardFixture {
         eng::logcapture::Clear();
         std::vector<sv::BlockData> blocks;
         for (int column = 0; column < 4; ++column)
-            blocks.push_back(svtest::Record("B" + std::to_string(column), 2 * column + 1, 0));
+            blocks.push_back(svtest::Record(eng::Format("B{0}", column), 2 * column + 1, 0));
         Build(blocks, 9, [this](svtest::BoardFixture& f) {
             spawner =
                 sv::ObstaclePrefabs::BuildSpawner(f.gm->gameObject()->transform().parent(), f.gm, f.pool);

@@ -3,6 +3,7 @@
 
 #include "PowerUpFixture.h"
 #include "core/SceneController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "powerups/PowerUpClaimConfigSO.h"
 
@@ -87,10 +88,10 @@ TEST_F(ClaimTest, BackKeyRevealsThenClaimsInEveryPopup) {
         Settle();
         BackKey();
         EXPECT_TRUE(claim->IsShowingPowerUp()) << "revealed";
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round - 1)) << "not claimed yet";
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round - 1)) << "not claimed yet";
         Settle();
         BackKey();
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round));
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round));
         Settle();
         EXPECT_FALSE(claim->IsShowRewardLevel());
     }

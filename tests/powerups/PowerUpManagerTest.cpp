@@ -24,7 +24,11 @@ TEST_F(PowerUpTest, NormalModeStartsFromTheSavedCountsAndRecordsEveryChangeAtOnc
     WriteSave(SaveWith(stored));
     Build(TwoRows());
     Frames(1);
-    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining, stored) << "loading writes nothing back";
+    const std::vector<sv::PowerUpStateData> checked{
+        {PowerUpType::RowDestroy, 3}, {PowerUpType::SuperBall, 0}, {PowerUpType::AddBalls, 0}};
+    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining, checked)
+        << "the save's checks drop the unknown kind and raise the negative count; loading writes nothing "
+           "back";
     EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x3");
     EXPECT_EQ(Counter(PowerUpType::SuperBall), "x0");
     EXPECT_EQ(Counter(PowerUpType::AddBalls), "x0") << "a negative saved count is skipped";

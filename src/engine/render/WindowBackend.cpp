@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Screen.h"
@@ -55,6 +57,28 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
     painter_ = std::make_unique<SdlPainter>(renderer_, fonts_);
     events_.onToggleFullscreen = [this] { ToggleFullscreen(); };
     UpdateLayout();
+}
+
+std::string WindowBackend::NoDisplayReason() {
+    // A driver asked for by name (SDL_VIDEODRIVER) is trusted; otherwise a window needs a desktop,
+    // since SDL falls back to its off-screen driver, which shows nothing.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool named = asked && *asked;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    std::string reason;
+    if (SDL_GetNumVideoDisplays() < 1)
+        reason = "the video driver has no display";
+    else if (!named && (driver == "offscreen" || driver == "dummy"))
+        reason = "no X11 or Wayland display could be reached";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return reason;
 }
 
 WindowBackend::~WindowBackend() {

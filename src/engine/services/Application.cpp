@@ -62,6 +62,14 @@ SystemLanguage Application::DetectSystemLanguage() {
     return result;
 }
 
+std::string Application::ProgramFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
 std::string Application::DefaultDataPath() {
     char* path = SDL_GetPrefPath("Starvolley", "Starvolley");
     if (!path) return {};

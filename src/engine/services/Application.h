@@ -17,6 +17,8 @@ class Application {
     static SystemLanguage LanguageFromCode(const std::string& code);
     /// The operating system's first preferred language (SDL), or Unknown.
     static SystemLanguage DetectSystemLanguage();
+    /// The folder of the running program's binary (SDL), or "" when the system does not tell.
+    static std::string ProgramFolder();
     /// The user's data folder for the game (SDL's pref path), or "" when there is none.
     static std::string DefaultDataPath();
     /// Opens an http(s) address in the system browser; anything else is refused.

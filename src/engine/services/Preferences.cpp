@@ -1,5 +1,9 @@
 #include "engine/services/Preferences.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -23,12 +27,17 @@ void Preferences::Open(const std::string& path) {
         return;
     }
     for (auto& [key, value] : j.items()) {
-        if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
-        } else if (value.is_number()) {
-            values_[key] = value.get<float>();
+        // Range-checked before converting: a number beyond an int or a float would be undefined.
+        if (value.is_number_integer() && !value.is_number_unsigned() && value.get<long long>() >= INT_MIN &&
+            value.get<long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<long long>());
+        } else if (value.is_number_unsigned() && value.get<unsigned long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<unsigned long long>());
+        } else if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                   std::fabs(value.get<double>()) <= FLT_MAX) {
+            values_[key] = static_cast<float>(value.get<double>());
         } else {
-            LogWarning("preferences file " + path + ": ignoring key " + key + " (not a number)");
+            LogWarning("preferences file " + path + ": ignoring key " + key + " (not a number in range)");
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/SdlPainter.h"
@@ -75,7 +76,7 @@ TEST(Text, RenderedStringsAreCachedAndTheCacheStaysBounded) {
     EXPECT_EQ(cache.renders(), 200u);  // the second frame renders nothing again
 
     std::vector<std::string> many;
-    for (int i = 0; i < 1000; ++i) many.push_back("n" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) many.push_back(eng::Format("n{0}", i));
     canvas.Draw(many);
     EXPECT_EQ(cache.size(), cache.capacity());
 }

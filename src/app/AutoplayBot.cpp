@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "core/RunStats.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -13,12 +13,19 @@
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
+#include "launcher/Ball.h"
 #include "launcher/BallLauncher.h"
 #include "launcher/BallReturns.h"
 #include "launcher/LaunchPreview.h"
+#include "obstacles/ObstaclesSpawner.h"
+#include "obstacles/PermanentBallItemObstacle.h"
 #include "obstacles/PowerUpItemContainerObstacle.h"
 #include "powerups/PowerUpClaimHandler.h"
+#include "powerups/PowerUpHandler.h"
+#include "powerups/PowerUpManager.h"
+#include "scenes/ObstacleValues.h"
 #include "ui/UIManager.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
 namespace {
@@ -38,14 +45,36 @@ constexpr float kStarWeight = 1.5f;    ///< a star hit is worth more: freed star
 constexpr float kBottomLineY = -2.9f;
 constexpr float kDangerReach = 3.0f;
 constexpr float kDangerWeight = 2.0f;
-/// A container gives balls or power-ups: worth a few blocks.
-constexpr float kContainerWeight = 3;
+/// A container gives power-ups: worth a few blocks. One with a ball keeps giving, every volley.
+constexpr float kContainerWeight = 4;
+constexpr float kBallContainerWeight = 8;
 /// A ball passing this close to a freed star's centre goes through its bonus star.
 constexpr float kBuffReach = 0.2f;
 
-struct Candidate {
-    eng::Vec2 aim;
-    float score = -1;
+// Power-ups. The board's row step: a row this close above the bottom line ends the game at the
+// next push-downs.
+constexpr float kRowStep = 0.45f;
+constexpr float kRowDangerRows = 2.2f;
+/// Live blocks from which the board is full enough for five more balls.
+constexpr int kFullBoard = 20;
+/// Blocks (the first one hit and its neighbours) from which the super ball's explosion pays.
+constexpr int kDenseCluster = 4;
+/// A block counts as a neighbour of the one hit within this distance (one cell, not diagonally).
+constexpr float kNeighbourReach = 0.5f;
+/// Each block the explosion takes is worth this many hits of an ordinary ball.
+constexpr float kClusterWeight = 6;
+/// The obstacle destroyer pays when the best line without obstacles is this much better.
+constexpr float kObstacleGain = 1.5f;
+constexpr float kObstacleMinGain = 4;
+
+struct Path {
+    float score = 0;
+    const Block* first = nullptr;  ///< the first live block the path meets
+};
+
+struct LiveBlock {
+    const Block* block;
+    eng::Vec2 at;
 };
 
 /// The direction the launcher would fire for an aim point (its floor and smallest angle).
@@ -71,10 +100,12 @@ bool Passes(eng::Vec2 a, eng::Vec2 b, eng::Vec2 point, float reach) {
 }
 
 /// How much damage a ball sent this way deals before it comes back down: its hits, doubled once it
-/// has passed through a freed star, weighed by how close each block is to the bottom line.
-float PathScore(eng::Vec2 from, eng::Vec2 direction, int layerMask,
+/// has passed through a freed star, weighed by how close each block is to the bottom line; item
+/// containers count as a few blocks.
+Path FollowPath(eng::Vec2 from, eng::Vec2 direction, int layerMask,
                 const std::vector<eng::Vec2>& freedStars) {
-    float score = 0, travelled = 0, damage = 1;
+    Path path;
+    float travelled = 0, damage = 1;
     for (int contact = 0; contact < kPathContacts && travelled < kPathLength; ++contact) {
         // Never further than across the field: a long cast's swept box would hold every block.
         const float reach = std::min(kFieldAcross, kPathLength - travelled);
@@ -86,20 +117,57 @@ float PathScore(eng::Vec2 from, eng::Vec2 direction, int layerMask,
                 if (Passes(from, hit.centroid, star, kBuffReach)) damage = 2;
         eng::GameObject* other = hit.collider->gameObject();
         if (other->GetComponentInParent<BallReturns>()) break;  // back on the floor
-        if (other->GetComponentInParent<PowerUpItemContainerObstacle>()) score += kContainerWeight;
+        if (other->GetComponentInParent<PermanentBallItemObstacle>())
+            path.score += kBallContainerWeight;
+        else if (other->GetComponentInParent<PowerUpItemContainerObstacle>())
+            path.score += kContainerWeight;
         if (const Block* block = other->GetComponentInParent<Block>(); block && !block->IsDestroy()) {
+            if (!path.first) path.first = block;
             const float height = block->transform().position().y - kBottomLineY;
             const float danger = std::clamp(1 - height / kDangerReach, 0.0f, 1.0f);
-            score += damage * (block->IsStar() ? kStarWeight : 1) * (1 + kDangerWeight * danger);
+            path.score += damage * (block->IsStar() ? kStarWeight : 1) * (1 + kDangerWeight * danger);
         }
         travelled += hit.distance;
         from = hit.centroid;
         direction = eng::Vec2::Reflect(direction, hit.normal);
     }
-    return score;
+    return path;
+}
+
+/// The blocks a super ball's explosion on `hit` takes: the block and its live neighbours.
+int ClusterAround(const Block* hit, const std::vector<LiveBlock>& live) {
+    if (!hit) return 0;
+    const eng::Vec2 at = hit->transform().position().xy();
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [at](const LiveBlock& b) {
+        return eng::Vec2::Distance(b.at, at) < kNeighbourReach;
+    }));
+}
+
+/// The launcher holds the super ball for this volley.
+bool SuperBallLoaded(const BallLauncher& launcher) {
+    return std::any_of(launcher.Balls().begin(), launcher.Balls().end(),
+                       [](const eng::Ref<Ball>& ball) { return ball && ball->IsSuperBall(); });
+}
+
+/// The power-up of that type when a finger could press it now.
+PowerUpHandler* Pressable(PowerUpType type) {
+    const PowerUpManager* inventory = PowerUpManager::Instance();
+    PowerUpHandler* powerUp = inventory ? inventory->GetPowerUp(type) : nullptr;
+    const eng::Button* button = powerUp ? powerUp->BtnActive() : nullptr;
+    if (!button || powerUp->PowerUpCountLeft() <= 0) return nullptr;
+    if (!button->isActiveAndEnabled() || !button->IsInteractable() ||
+        !eng::Canvas::IsShown(button->gameObject()))
+        return nullptr;
+    return powerUp;
 }
 
 }  // namespace
+
+AutoplayBot::AutoplayBot(uint64_t seed, bool usePowerUps) : random(seed), usePowerUps(usePowerUps) {}
+
+float AutoplayBot::Range(float from, float to) {
+    return std::uniform_real_distribution<float>(from, to)(random);
+}
 
 void AutoplayBot::Feed(int phase, eng::Vec2 world) {
     const eng::Camera* camera = eng::Camera::main();
@@ -119,22 +187,80 @@ void AutoplayBot::BeforeFrame() {
         if (release) step = -1;
         return;
     }
-    if (AnswerRewardPopup() || AcceptContinue()) return;
+    if (AnswerRewardPopup() || AcceptContinue() || GoToNextLevel()) return;
     const GameManager* gm = GameManager::Instance();
     const BallLauncher* launcher = gm ? gm->BLauncher() : nullptr;
     if (!launcher || !gm->CheckValidPlay()) {
         waited = 0;
         return;
     }
+    if (levelSeen != RunStats::Current().levels) {
+        levelSeen = RunStats::Current().levels;
+        extraBallsUsed = false;
+    }
     if (++waited < thinkFrames) return;
-    std::optional<eng::Vec2> aim = ChooseTarget(*launcher);
-    if (!aim) return;
+    if (usePowerUps)
+        if (PowerUpHandler* powerUp = ChoosePowerUp(*launcher)) {
+            waited = 0;
+            if (powerUp->Type() == PowerUpType::AddBalls) extraBallsUsed = true;
+            Tap(powerUp->BtnActive());
+            return;
+        }
+    std::optional<Shot> shot = ChooseShot(*launcher, false);
+    if (!shot) return;
     waited = 0;
-    target = *aim;
+    target = shot->aim;
     const eng::Vec3 from = launcher->transform().position();
     pressAt = {from.x, from.y + kPressAbove};
     step = 0;
     Feed(static_cast<int>(eng::PointerPhase::Down), pressAt);
+}
+
+PowerUpHandler* AutoplayBot::ChoosePowerUp(const BallLauncher& launcher) {
+    const GameManager* gm = GameManager::Instance();
+    const Constelation* board = gm ? gm->constelation.get() : nullptr;
+    if (!board) return nullptr;
+    std::vector<LiveBlock> live;
+    float lowestY = 1e9f;
+    for (const auto& [row, blocks] : board->ListBlockActive())
+        for (const eng::Ref<Block>& ref : blocks)
+            if (const Block* block = ref.get();
+                block && block->gameObject()->activeInHierarchy() && !block->IsDestroy()) {
+                live.push_back({block, block->transform().position().xy()});
+                lowestY = std::min(lowestY, live.back().at.y);
+            }
+    if (live.empty()) return nullptr;
+
+    // A row about to reach the line ends the run: clear it first.
+    if (lowestY < kBottomLineY + kRowDangerRows * kRowStep)
+        if (PowerUpHandler* rows = Pressable(PowerUpType::RowDestroy)) return rows;
+    if (const ObstaclesSpawner* spawner = gm->ObsSpawner(); spawner && spawner->GetObstacleActiveCount() > 0)
+        if (PowerUpHandler* clear = Pressable(PowerUpType::ObstacleDestroy)) {
+            const std::optional<Shot> around = ChooseShot(launcher, false);
+            const std::optional<Shot> through = ChooseShot(launcher, true);
+            if (around && through && through->score >= around->score * kObstacleGain &&
+                through->score - around->score >= kObstacleMinGain)
+                return clear;
+        }
+    if (!extraBallsUsed && static_cast<int>(live.size()) >= kFullBoard)
+        if (PowerUpHandler* balls = Pressable(PowerUpType::AddBalls)) return balls;
+    if (!SuperBallLoaded(launcher))
+        if (PowerUpHandler* super = Pressable(PowerUpType::SuperBall)) {
+            // Where would the best line's first hit be, and how many blocks stand around it?
+            const int mask =
+                launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
+            const eng::Vec2 from = launcher.transform().position().xy();
+            int best = 0;
+            for (const LiveBlock& b : live) {
+                if (b.block->IsStar()) continue;
+                const std::optional<eng::Vec2> direction = ShotDirection(launcher, b.at);
+                if (!direction) continue;
+                const Path path = FollowPath(from, *direction, mask, {});
+                if (path.first == b.block) best = std::max(best, ClusterAround(b.block, live));
+            }
+            if (best >= kDenseCluster) return super;
+        }
+    return nullptr;
 }
 
 bool AutoplayBot::AnswerRewardPopup() {
@@ -153,17 +279,32 @@ bool AutoplayBot::AcceptContinue() {
     return true;
 }
 
+bool AutoplayBot::GoToNextLevel() {
+    const GameManager* gm = GameManager::Instance();
+    const UIManager* hud = gm ? gm->uiManager.get() : nullptr;
+    const UINormalLevelCompleteHandler* screen = hud ? hud->uiNormalModeLvlComplete.get() : nullptr;
+    const eng::Button* next = screen ? screen->btnNext.get() : nullptr;
+    if (!next || !next->isActiveAndEnabled() || !eng::Canvas::IsShown(next->gameObject())) return false;
+    TapButton(next);
+    return true;
+}
+
 void AutoplayBot::TapButton(const eng::Button* button) {
     if (++waited < thinkFrames) return;
     waited = 0;
+    if (button && button->IsInteractable()) Tap(button);
+}
+
+void AutoplayBot::Tap(const eng::Button* button) {
     const eng::RectTransform* rect = button ? button->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect || !button->IsInteractable()) return;
+    if (!rect) return;
     const eng::Vec2 at = eng::Canvas::CanvasToScreen(rect->WorldRect().Center());
     eng::Input::Pointer(eng::PointerPhase::Down, at);
     eng::Input::Pointer(eng::PointerPhase::Up, at);
 }
 
-std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher) const {
+std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& launcher,
+                                                         bool throughObstacles) {
     const GameManager* gm = GameManager::Instance();
     const Constelation* board = gm ? gm->constelation.get() : nullptr;
     if (!board) return std::nullopt;
@@ -171,6 +312,7 @@ std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher)
     // Candidates: the lowest live row and the stars (where a human would look first), then random
     // points of the field.
     std::vector<eng::Vec2> aims, freedStars;
+    std::vector<LiveBlock> live;
     float lowestY = 1e9f;
     std::vector<eng::Vec2> lowest;
     for (const auto& [row, blocks] : board->ListBlockActive())
@@ -182,6 +324,7 @@ std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher)
                 if (block->IsStar() && !block->IsStarMoving()) freedStars.push_back(at);
                 continue;
             }
+            live.push_back({block, at});
             if (block->IsStar()) aims.push_back(at);
             if (at.y < lowestY - 1e-3f) {
                 lowestY = at.y;
@@ -190,25 +333,27 @@ std::optional<eng::Vec2> AutoplayBot::ChooseTarget(const BallLauncher& launcher)
             if (std::fabs(at.y - lowestY) <= 1e-3f) lowest.push_back(at);
         }
     aims.insert(aims.end(), lowest.begin(), lowest.end());
-    for (eng::Vec2& a : aims)
-        a += {eng::Random::Range(-kJitter, kJitter), eng::Random::Range(-kJitter, kJitter)};
+    for (eng::Vec2& a : aims) a += {Range(-kJitter, kJitter), Range(-kJitter, kJitter)};
     while (static_cast<int>(aims.size()) < candidates)
-        aims.push_back({eng::Random::Range(kAimArea.x, kAimArea.x + kAimArea.width),
-                        eng::Random::Range(kAimArea.y, kAimArea.y + kAimArea.height)});
+        aims.push_back({Range(kAimArea.x, kAimArea.x + kAimArea.width),
+                        Range(kAimArea.y, kAimArea.y + kAimArea.height)});
 
+    const bool super = SuperBallLoaded(launcher);
     const eng::Vec2 from = launcher.transform().position().xy();
-    const int mask = launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
-    Candidate best;
+    int mask = launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
+    if (throughObstacles) mask &= ~(1 << obstacle::kObstacleLayer);
+    std::optional<Shot> best;
     for (eng::Vec2 aim : aims) {
         aim = {std::clamp(aim.x, kAimArea.x, kAimArea.x + kAimArea.width),
                std::clamp(aim.y, kAimArea.y, kAimArea.y + kAimArea.height)};
         std::optional<eng::Vec2> direction = ShotDirection(launcher, aim);
         if (!direction) continue;
-        const float score = PathScore(from, *direction, mask, freedStars);
-        if (score > best.score) best = {aim, score};
+        const Path path = FollowPath(from, *direction, mask, freedStars);
+        // The super ball leaves first: its explosion takes the first block hit and its neighbours.
+        const float score = path.score + (super ? kClusterWeight * ClusterAround(path.first, live) : 0);
+        if (!best || score > best->score) best = Shot{aim, score};
     }
-    if (best.score < 0) return std::nullopt;
-    return best.aim;
+    return best;
 }
 
 }  // namespace sv

@@ -1,12 +1,20 @@
 #pragma once
 // The built-in player of --autoplay. Whenever the game lets the player shoot, it looks at the board:
 // it draws candidate aim points (the blocks of the lowest row, the stars, random points of the field,
-// all jittered by the game's seeded random source), follows each shot's path with circle casts the
-// way the aim line does, and takes the one whose path meets blocks most often. It shoots the way a
-// finger does: a press on the launcher's area, a short drag to the aim point, a release. It taps
-// through reward popups and takes the continue a game over offers. It feeds only the pointer, in
-// screen pixels, before each frame like the test driver; it never calls the game.
+// all jittered), follows each shot's path with circle casts the way the aim line does, and takes the
+// one whose path meets blocks and item containers most often. Before a shot it spends the power-ups
+// it holds when they pay: the row destroyer when a row nears the bottom line, the obstacle destroyer
+// when obstacles stand in its best line, extra balls on a full board and the super ball when its
+// first hit is a dense cluster. It shoots the way a finger does: a press on the launcher's area, a
+// short drag to the aim point, a release. It taps through reward popups, takes the continue a game
+// over offers and goes on to the next level. It feeds only the pointer, in screen pixels, before each
+// frame like the test driver; it never calls the game.
+//
+// Its choices come from a random source of its own, seeded from the run's seed: the game's own
+// stream (hit-point doubling, obstacle rolls, Endless draws) is the same whoever plays.
+#include <cstdint>
 #include <optional>
+#include <random>
 
 #include "engine/core/Math.h"
 
@@ -17,9 +25,14 @@ class Button;
 namespace sv {
 
 class BallLauncher;
+class PowerUpHandler;
 
 class AutoplayBot {
   public:
+    /// `usePowerUps` false keeps the bot's hands off the power-up buttons (calibration plays
+    /// the levels as they are).
+    explicit AutoplayBot(uint64_t seed = 1, bool usePowerUps = true);
+
     /// Frames of the drag from the press to the aim point.
     int dragFrames = 6;
     /// Frames the bot waits, once play allows a shot, before it presses (a look at the board).
@@ -31,20 +44,35 @@ class AutoplayBot {
     void BeforeFrame();
 
   private:
-    /// The aim point of the next shot, or nothing when there is no board to read.
-    std::optional<eng::Vec2> ChooseTarget(const BallLauncher& launcher) const;
+    struct Shot {
+        eng::Vec2 aim{};
+        float score = -1;
+    };
+    /// The best shot over the board's blocks; obstacles count as walls unless `throughObstacles`.
+    std::optional<Shot> ChooseShot(const BallLauncher& launcher, bool throughObstacles);
+    /// The power-up worth its use before this shot, or null.
+    PowerUpHandler* ChoosePowerUp(const BallLauncher& launcher);
+    float Range(float from, float to);
     void Feed(int phase, eng::Vec2 world);
     /// Taps through a reward popup while one is open; true when it was.
     bool AnswerRewardPopup();
     /// Takes the continue a game over offers, as a player who wants to finish would; true when one
     /// was offered.
     bool AcceptContinue();
+    /// Presses next on the level complete screen; true while the screen is open.
+    bool GoToNextLevel();
     /// Taps a button's centre once the bot has looked at it for thinkFrames frames.
     void TapButton(const eng::Button* button);
+    /// A finger's tap on a button's centre, now.
+    static void Tap(const eng::Button* button);
 
+    std::mt19937_64 random;
+    bool usePowerUps;
     int waited = 0;
     int step = -1;  // frame of the gesture under way; -1 when none
     eng::Vec2 pressAt{}, target{};
+    int levelSeen = -1;           // completed levels of the run when the current level's state began
+    bool extraBallsUsed = false;  // the extra balls stay for the rest of the level
 };
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/services/Application.h"
@@ -16,6 +17,14 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+bool ParseFiniteNumber(std::string_view text, double& out) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
 std::string Usage() {
     return R"(usage: starvolley [options]
   --headless            no window and no sound device
@@ -28,9 +37,10 @@ std::string Usage() {
   --episode N           episode number (with --mode normal)
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
-  --levels N            Endless: stop after N completed levels
+  --bot-no-powerups     the bot never presses a power-up (calibration)
+  --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
-  --max-sim-seconds S   stop a run after S seconds of game time
+  --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
@@ -80,6 +90,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.debug = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--bot-no-powerups") {
+            o.botPowerUps = false;
         } else if (arg == "--validate-levels") {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -121,13 +133,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             std::string_view v;
             ok = value(v);
             if (ok) {
-                try {
-                    size_t used = 0;
-                    o.maxSimSeconds = std::stod(std::string(v), &used);
-                    ok = used == v.size() && o.maxSimSeconds > 0;
-                } catch (...) {
-                    ok = false;
-                }
+                ok = ParseFiniteNumber(v, o.maxSimSeconds) && o.maxSimSeconds > 0;
                 if (!ok) r.error = "option --max-sim-seconds: bad value '" + std::string(v) + "'";
             }
         } else if (arg == "--script") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sv {
 
@@ -17,9 +18,10 @@ struct Options {
     int episode = 1;   ///< numberEpisode
     int level = 1;     ///< nivel
     bool autoplay = false;
-    int levels = 0;            ///< Endless: stop after this many completed levels (0: no limit)
+    bool botPowerUps = true;   ///< the bot spends the power-ups it holds
+    int levels = 0;            ///< stop after this many completed levels (0: no limit)
     int endlessLevel = 0;      ///< Endless, development: first play this level of statesLevels (1-based)
-    double maxSimSeconds = 0;  ///< stop a run after this much game time (0: no limit)
+    double maxSimSeconds = 0;  ///< stop a run after this much game time (0: the default limit)
     std::string script;        ///< test driver file, "-" for stdin
     std::string screenshot;    ///< PNG to write after `frames` frames
     int frames = 30;
@@ -38,5 +40,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv);
 std::string Usage();
 /// "starvolley " and the version.
 std::string VersionText();
+/// A finite decimal number ("12", "-0.5", "1e3"); false for anything else ("0x10", "inf", "1s").
+bool ParseFiniteNumber(std::string_view text, double& out);
 
 }  // namespace sv

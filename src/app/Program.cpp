@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
 #include "app/TestDriver.h"
+#include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
@@ -51,14 +54,29 @@ void PrintResult(const std::string& result, double simSeconds) {
                                 {"turns", s.turns},
                                 {"balls", s.balls},
                                 {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
-                                {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0}};
+                                {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
+                                {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
 
+/// What a run owns and plays with, frame after frame.
+struct Run {
+    Options options;
+    TestDriver driver;
+    AutoplayBot bot;
+    double timeLimit = 0;  ///< game seconds after which the run ends; 0 for none
+    eng::World world;
+    std::string result;  ///< how the run ended; empty while it goes on
+    int frame = 0;
+    int exitCode = 0;
+    bool screenshotTaken = false;
+    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+};
+
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
-bool SetUpServices(const Options& o, const std::string& resources) {
+bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources) {
     eng::Resources::SetRoot(resources);
     std::string data = o.dataDir.empty() ? eng::Application::DefaultDataPath() : o.dataDir;
     if (data.empty() || !eng::files::MakeDirs(data)) {
@@ -72,8 +90,7 @@ bool SetUpServices(const Options& o, const std::string& resources) {
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
-    eng::Random::InitState(
-        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    eng::Random::InitState(seed);
     return true;
 }
 
@@ -116,9 +133,15 @@ int RunProgram(int argc, char** argv) {
         }
     }
     eng::Log("resources: " + resources);
-    if (!SetUpServices(o, resources)) {
+    const uint64_t seed =
+        o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!SetUpServices(o, seed, resources)) {
         std::fprintf(stderr, "starvolley: option --data-dir: '%s' is not a folder that can be used\n\n%s",
                      o.dataDir.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
+    if (const std::string selection = StartSelectionError(o); !selection.empty()) {
+        std::fprintf(stderr, "starvolley: %s\n\n%s", selection.c_str(), Usage().c_str());
         return kExitUsage;
     }
     if (o.validateLevels) {
@@ -128,8 +151,12 @@ int RunProgram(int argc, char** argv) {
         return broken == 0 ? 0 : 1;
     }
 
-    TestDriver driver;
-    AutoplayBot bot;
+    // In the browser the page plays the frames after this call has returned: what the frames use
+    // lives in the run, which the loop keeps.
+    auto run = std::make_shared<Run>();
+    run->options = o;
+    TestDriver& driver = run->driver;
+    run->bot = AutoplayBot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;
@@ -150,7 +177,7 @@ int RunProgram(int argc, char** argv) {
         }
     }
 
-    eng::World world;
+    eng::World& world = run->world;
     eng::RenderOptions render;
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
@@ -170,11 +197,7 @@ int RunProgram(int argc, char** argv) {
         eng::Camera* cam = eng::Camera::main();
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
-    driver.SetPressHandler([&world](const std::string& name) {
-        for (eng::Button* b : world.FindObjectsOfType<eng::Button>())
-            if (b->gameObject()->name() == name) return b->Press();
-        return false;
-    });
+    RegisterUiDriver(driver, world);
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);
@@ -195,45 +218,56 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "starvolley: statesLevels has no playable level %d\n", o.endlessLevel);
         return kExitUsage;
     }
+    EndNormalRunAtEpisodeEnd();
 
-    std::string result;
-    int frame = 0;
-    auto last = std::chrono::steady_clock::now();
-    while (result.empty()) {
+    run->timeLimit = GameTimeLimit(o);
+    // In the browser a bot run ends with the game, like a headless one, so the page can read it.
+    const bool endsWithGame = !windowed || (eng::platform::kBrowser && o.autoplay);
+    // One frame of the run; false once it is over.
+    auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
+        Run& r = *run;
+        const Options& o = r.options;
         if (scripted) {
-            driver.BeforeFrame(world);
-            if (driver.quitRequested()) result = "quit";
+            r.driver.BeforeFrame(r.world);
+            if (r.driver.quitRequested()) r.result = "quit";
         }
-        if (!result.empty()) break;
-        if (o.autoplay) bot.BeforeFrame();
+        if (!r.result.empty()) return false;
+        if (o.autoplay) r.bot.BeforeFrame();
         if (!renderSystem->PumpEvents()) {
-            result = "quit";
-            break;
+            r.result = "quit";
+            return false;
         }
         audio->SetPaused(renderSystem->isPaused());
         float dt = kHeadlessFrame;
         if (windowed) {
             // One game clock sampled once a frame; vsync paces the loop.
             auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowedFrame);
-            last = now;
+            dt = std::min(std::chrono::duration<float>(now - r.last).count(), kMaxWindowedFrame);
+            r.last = now;
         }
-        world.Frame(dt);
-        if (!o.screenshot.empty() && ++frame >= o.frames) {
-            bool saved = renderSystem->SaveScreenshot(o.screenshot);
-            world.SendApplicationQuit();
-            return saved ? 0 : 1;
+        r.world.Frame(dt);
+        if (!o.screenshot.empty() && ++r.frame >= o.frames) {
+            r.exitCode = renderSystem->SaveScreenshot(o.screenshot) ? 0 : 1;
+            r.screenshotTaken = true;
+            return false;
         }
         eng::Input::EndFrame();
-        if (eng::Application::quitRequested()) result = "quit";
+        if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
-        if (!windowed && !RunStats::Current().result.empty()) result = RunStats::Current().result;
-        if (o.maxSimSeconds > 0 && world.clock().time >= o.maxSimSeconds) result = "timeout";
-        if (scripted && driver.finished() && result.empty()) result = "quit";
-    }
-    world.SendApplicationQuit();
-    PrintResult(result, world.clock().time);
-    return 0;
+        if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
+        if (r.result.empty() && r.timeLimit > 0 && r.world.clock().time >= r.timeLimit) r.result = "timeout";
+        if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
+        return r.result.empty();
+    };
+    run->last = std::chrono::steady_clock::now();
+    eng::platform::RunMainLoop(playFrame, [run] {
+        run->world.SendApplicationQuit();
+        if (run->screenshotTaken) return;
+        PrintResult(run->result, run->world.clock().time);
+        // "error": the game had nothing it could play.
+        if (run->result == "error") run->exitCode = kExitFailure;
+    });
+    return run->exitCode;
 }
 
 }  // namespace sv

@@ -45,7 +45,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
 
     int ExecutionOrder() const override { return -9; }
 
-    /// Shows the panel; homeEnable shows or hides the home button.
+    /// Shows the panel; homeEnable shows or hides the home button. Over play it is the pause: game
+    /// time stands still (the time scale, a volley's speed-up included, is kept) until it closes.
     void Open(bool homeEnable);
     /// Open(true): the pause menu of play.
     void OpenFromPlay() { Open(true); }
@@ -61,17 +62,24 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
     /// Shown: the drawing surface is enabled (also while fading out).
     bool IsShown() const;
     void ActionOnCanvas() override { OnClose(); }
+    /// Clears the Endless best score: through the HUD when play is on, else in the save record.
+    void ResetHighscore();
 
   protected:
     void OnAwake() override;
+    void OnDestroy() override;
 
   private:
     /// Hooks Open(true) to the new scene's gameplay controller.
     void OnSceneLoaded(const std::string& scene);
     void HookSceneController();
+    /// Lets game time run again if this panel stopped it.
+    void ReleasePause();
     static void RestoreSwitch(eng::Toggle* toggle, const char* key);
 
     eng::Ref<GameplaySceneController> hookedController;
+    /// The panel stopped game time when it opened over play; closing lets it run again.
+    bool pausedGame = false;
 };
 
 }  // namespace sv

@@ -1,11 +1,13 @@
 #pragma once
 // The figures of the current run that the program prints when it ends; the game keeps them current.
 #include <string>
+#include <vector>
 
 namespace sv {
 
 struct RunStats {
-    std::string result;  ///< "" while playing; "complete" or "gameover" once the game decides
+    std::string result;  ///< "" while playing; "complete", "gameover" or "error" (nothing playable) once
+                         ///< the game decides
     std::string mode = "normal";
     long score = 0;
     int stars = 0;
@@ -14,6 +16,8 @@ struct RunStats {
     int balls = 0;
     double volleyStart = -1;   ///< game time the volley under way was fired (-1: none)
     double longestVolley = 0;  ///< game seconds of the longest volley, fired to ended
+    /// Every level started, in order, as "Constellation/Difficulty".
+    std::vector<std::string> drawn;
 
     // Set by the program before play: when the game itself ends the run.
     /// Completed levels after which the run ends with "complete" (0: it goes on).

@@ -133,8 +133,11 @@ std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(const LevelNormal
         if (entry == levels.end()) {
             levels.push_back(played);
             isNewLevelCompleted = true;
-        } else if (entry->score >= played.score && entry->itemObsGet >= played.itemObsGet) {
-            return std::nullopt;  // nothing improves: the record stays as it was
+        } else if (entry->score >= played.score && entry->itemObsGet >= played.itemObsGet &&
+                   entry->stars >= played.stars) {
+            // Nothing improves: the record stays as it was. More stars from a lower score (star
+            // thresholds eased since the level was saved) are kept, as the screens count them.
+            return std::nullopt;
         } else {
             stored = LevelSaveData{entry->lvlNum, std::max(entry->score, played.score),
                                    std::max(entry->stars, played.stars),

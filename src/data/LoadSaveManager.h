@@ -43,7 +43,7 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
                                                   int& starCountLevel);
     /// Merges a completed Normal-mode level: `level` as played, whether it is the last of its
     /// episode, its score and this play's item-container chances. Returns the level's stored entry,
-    /// or none when nothing improved (the record is then untouched).
+    /// or none when nothing improved, neither score, stars nor chances (the record is then untouched).
     std::optional<LevelSaveData> SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
                                                   int scoreTotal, int itemObsGet, bool& isNewLevelCompleted,
                                                   int& starCountLevel);

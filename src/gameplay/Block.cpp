@@ -1,5 +1,7 @@
 #include "gameplay/Block.h"
 
+#include <utility>
+
 #include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/Tags.h"
@@ -211,8 +213,25 @@ void Block::OnDestroyBlockStar() {
     if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::Clear();
     if (blockCollider) blockCollider->SetEnabled(false);
     if (starBrightness) starBrightness->gameObject()->SetActive(true);
+    SetStarFreedOrder(true);
     PlaySfx(SoundType::STAR_FREE);
     if (auto* gm = GameManager::Instance()) gm->MoveBlockStar(this);
+}
+
+void Block::SetStarFreedOrder(bool freed) {
+    eng::SpriteRenderer* bubble = buffStarHandler && buffStarHandler->burbuja
+                                      ? buffStarHandler->burbuja->GetComponent<eng::SpriteRenderer>()
+                                      : nullptr;
+    if (freed) {
+        if (starSprite && starSprite->sortingOrder != freedStarOrder)
+            liveStarOrder = std::exchange(starSprite->sortingOrder, freedStarOrder);
+        if (bubble && bubble->sortingOrder != freedStarOrder)
+            liveBubbleOrder = std::exchange(bubble->sortingOrder, freedStarOrder);
+    } else {
+        if (starSprite && starSprite->sortingOrder == freedStarOrder)
+            starSprite->sortingOrder = liveStarOrder;
+        if (bubble && bubble->sortingOrder == freedStarOrder) bubble->sortingOrder = liveBubbleOrder;
+    }
 }
 
 void Block::ResetBlock() {
@@ -223,6 +242,7 @@ void Block::ResetBlock() {
         if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::White();
         if (blockCollider) blockCollider->SetEnabled(true);
         if (starBrightness) starBrightness->gameObject()->SetActive(false);
+        SetStarFreedOrder(false);
         if (buffStarHandler) {
             if (buffStarHandler->burbuja) buffStarHandler->burbuja->SetActive(false);
             buffStarHandler->transform().SetLocalScale(eng::Vec3::One());

@@ -63,6 +63,11 @@ void Constelation::StartNewTurn() {
     } else if (settings) {
         valorStar = settings->CurrentLevelSelect().blockStartLife;
     }
+    // Every block starts with at least one hit point, as the balance values do.
+    if (const int startLife = eng::mathf::AddSaturated(valorStar, -numberadd); startLife < 1) {
+        eng::LogWarning(eng::Format("Vida inicial de los bloques {0} menor que 1: se usa 1", startLife));
+        valorStar = eng::mathf::AddSaturated(1, numberadd);
+    }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());
     if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr) launcher->CheckReturn();
@@ -91,7 +96,8 @@ void Constelation::FinishPushDownTween() {
 }
 
 void Constelation::PushDownCells(int rowCreated) {
-    if (PowerUpManager* inventory = PowerUpManager::Instance()) inventory->ResetPowerUp(PowerUpType::SuperBall);
+    if (PowerUpManager* inventory = PowerUpManager::Instance())
+        inventory->ResetPowerUp(PowerUpType::SuperBall);
     if (GameManager* gm = GameManager::Instance()) gm->StartCheckObstacleSpawner();
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();

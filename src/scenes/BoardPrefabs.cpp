@@ -314,6 +314,7 @@ void AddStarParts(Block* block, eng::GameObject* root) {
     glow->sortingOrder = b::kOrderFreedGlow;
     glowObject->SetActive(false);
     block->starBrightness = glow;
+    block->freedStarOrder = b::kOrderFreedStar;
 
     eng::GameObject* buffObject = Child("BuffStar", root);
     auto* area = buffObject->AddComponent<eng::CircleCollider2D>();
@@ -417,9 +418,10 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
     if (star) root->SetLayer(launcher::kStarLayer);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
     bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
-    text->characterSize = star   ? b::kStarTextSize
-                          : thin ? b::kThinHitPointTextSize
-                                 : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
+    text->characterSize = star               ? b::kStarTextSize
+                          : thin             ? b::kThinHitPointTextSize
+                          : IsTriangle(kind) ? b::kTriangleHitPointTextSize
+                                             : b::kHitPointTextSize;
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

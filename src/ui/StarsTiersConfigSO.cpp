@@ -22,6 +22,22 @@ const TierPairData& StarsTiersConfigSO::GetTierData(int& starsLeft) const {
     return tierLevelCollection[bar];
 }
 
+std::vector<StarTierData> StarsTiersConfigSO::TiersReached(int starsBefore, int starsGain) const {
+    std::vector<StarTierData> reached;
+    if (!IsUsable()) return reached;
+    int total = std::max(starsBefore, 0);
+    for (int left = starsGain; left > 0;) {
+        int progress = total;
+        const TierPairData& bar = GetTierData(progress);
+        const int end = std::min(progress + left, bar.Length());
+        for (const StarTierData& tier : bar.tiers)
+            if (progress < tier.starsReq && tier.starsReq <= end) reached.push_back(tier);
+        left -= end - progress;
+        total += end - progress;
+    }
+    return reached;
+}
+
 bool StarsTiersConfigSO::IsUsable() const {
     if (tierLevelCollection.empty()) return false;
     return std::all_of(tierLevelCollection.begin(), tierLevelCollection.end(),

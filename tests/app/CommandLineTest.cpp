@@ -31,6 +31,8 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(*r.options.seed, 9u);
     EXPECT_DOUBLE_EQ(r.options.maxSimSeconds, 12.5);
     EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
+    EXPECT_TRUE(r.options.botPowerUps);
+    EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -40,6 +42,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--episode", "x"},
                                                            {"--level", "0"},
                                                            {"--max-sim-seconds", "-1"},
+                                                           {"--max-sim-seconds", "inf"},
+                                                           {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {

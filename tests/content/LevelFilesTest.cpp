@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ContentFiles.h"
@@ -240,6 +241,51 @@ TEST(LevelFiles, NormalEpisodesAreNumberedOnceAndEveryLevelIsSound) {
         return all;
     }());
     EXPECT_EQ(constellations, numbers) << "every constellation 1..49 has one episode";
+}
+
+/// Star and brick records of a level layout.
+std::pair<int, int> StarsAndBricks(const json& state) {
+    int stars = 0, bricks = 0;
+    for (const json& b : state.value("blockData", json::array()))
+        ++(b.value("blockType", -1) == kStar ? stars : bricks);
+    return {stars, bricks};
+}
+
+TEST(LevelFiles, EveryEpisodeEndsOnItsHardestLevel) {
+    const json root = content::LoadJson("levels/NormalModeEpisodes.json");
+    ASSERT_TRUE(root.contains("episodesData"));
+    for (const json& ep : root["episodesData"]) {
+        const json& levels = ep["levelsData"];
+        ASSERT_FALSE(levels.empty());
+        const json& last = levels.back();
+        const auto [lastStars, lastBricks] = StarsAndBricks(last["stateLevel"]);
+        for (const json& lvl : levels) {
+            const std::string at = "episode " + std::to_string(ep.value("numberEpisode", 0)) + " level " +
+                                   std::to_string(lvl.value("nivel", 0));
+            const auto [stars, bricks] = StarsAndBricks(lvl["stateLevel"]);
+            EXPECT_LE(stars, lastStars) << at << ": more of the figure than the last level";
+            EXPECT_LE(bricks, lastBricks) << at << ": more bricks than the last level";
+            EXPECT_LE(lvl.value("blockStartLife", 0), last.value("blockStartLife", 0)) << at;
+            EXPECT_LE(lvl["stateLevel"].value("typeDifficulty", 0),
+                      last["stateLevel"].value("typeDifficulty", 0))
+                << at;
+        }
+        EXPECT_LE(StarsAndBricks(levels.front()["stateLevel"]).first, lastStars);
+    }
+}
+
+TEST(LevelFiles, EndlessFiguresGrowFromEasyToHard) {
+    const json root = content::LoadJson("levels/statesLevels.json");
+    ASSERT_TRUE(root.contains("nivelData"));
+    std::map<int, std::map<int, int>> stars;  // constellation -> difficulty -> stars
+    for (const json& level : root["nivelData"])
+        stars[level.value("typeConstelation", 0)][level.value("typeDifficulty", -1)] =
+            StarsAndBricks(level).first;
+    for (const auto& [type, byDifficulty] : stars) {
+        ASSERT_EQ(byDifficulty.size(), 3u) << content::kConstellationNames[type];
+        EXPECT_LE(byDifficulty.at(0), byDifficulty.at(1)) << content::kConstellationNames[type];
+        EXPECT_LE(byDifficulty.at(1), byDifficulty.at(2)) << content::kConstellationNames[type];
+    }
 }
 
 TEST(LevelFiles, EndlessPoolHasEveryConstellationAtEveryDifficulty) {

@@ -165,21 +165,19 @@ PATTERNS = {
 }
 
 
-def fill(rng, stars, patterns, density):
-    """Bricks for one board: pieces of the given patterns, in order, until `density` of the cells that
-    hold no star are used; then every row keeps a few free cells and, where the bricks close every
-    way up, a lane is carved. Returns {(row, col): CellType}."""
-    free_cells = ROWS * COLS - len(stars)
-    target = round(free_cells * density)
+def fill(rng, stars, patterns, count, rows=(0, ROWS - 1)):
+    """Bricks for one board: pieces of the given patterns, in order, inside the band of rows `rows`
+    (top and bottom included), until `count` bricks are placed (the last piece cut short); then every row keeps a few free
+    cells and, where the bricks close every way up, a lane is carved. Returns {(row, col): CellType}."""
+    top, bottom = rows
     bricks = {}
     for name in patterns:
         pieces = PATTERNS[name](rng, stars)
-        rng.shuffle(pieces)  # spread a pattern cut short by the density over the whole board
+        rng.shuffle(pieces)  # spread a pattern cut short by the count over the whole band
         for piece in pieces:
-            if len(bricks) >= target:
-                break
             for cell, kind in piece.items():
-                bricks.setdefault(cell, kind)
+                if len(bricks) < count and top <= cell[0] <= bottom:
+                    bricks.setdefault(cell, kind)
     _open_rows(rng, stars, bricks)
     while not has_open_lane(bricks):
         _carve_lane(rng, bricks)

@@ -32,6 +32,7 @@ import calibration  # noqa: E402
 import levelfile as lf  # noqa: E402
 import preview  # noqa: E402
 import sky  # noqa: E402
+from sky import COLS, ROWS  # noqa: E402
 
 SEED = "starvolley-levels-1"
 MIN_LEVELS, MAX_LEVELS = 6, 10
@@ -92,9 +93,15 @@ def star_records(con, count):
     return records, {con.grid.cells[i] for i in shown}
 
 
-def level_blocks(rng, con, star_count, patterns, density):
+def level_blocks(rng, con, star_count, patterns, brick_count, brick_rows=ROWS):
+    """The level's block records: the first `star_count` stars of the figure and about `brick_count`
+    bricks, kept to the rows the stars span (and one more on each side), so that a level with part
+    of the figure is as short as that part, and to the lowest `brick_rows` of those rows."""
     stars, star_cells = star_records(con, star_count)
-    cells = bricks.fill(rng, star_cells, patterns, density)
+    star_rows = [r for r, _ in star_cells]
+    bottom = min(ROWS - 1, max(star_rows) + 1)
+    band = (max(0, min(star_rows) - 1, bottom - brick_rows + 1), bottom)
+    cells = bricks.fill(rng, star_cells, patterns, brick_count, band)
     blocks = stars + [lf.block_record(r, c, kind) for (r, c), kind in cells.items()]
     blocks.sort(key=lambda b: lf.split_cell(b["posCell"]))
     return blocks
@@ -120,26 +127,59 @@ def pick_patterns(rng, t, last):
             "dense_rows"]
 
 
+# Normal levels: bricks of an episode's first and last level (before easing), grown by up to this
+# share over the episodes, and the share of the figure's stars on the first level.
+NORMAL_BRICKS_FIRST, NORMAL_BRICKS_LAST = 6, 24
+NORMAL_EPISODE_GROWTH = 0.5
+NORMAL_FIRST_STARS = 0.35
+
+
+def normal_shape(number, n_stars, n_levels, nivel, episode_frac, ease):
+    """A Normal level's star count, brick count, hit-point base and difficulty: the first levels of
+    an episode show part of the figure with few bricks, the last one all of it with the most."""
+    t = (nivel - 1) / (n_levels - 1)
+    last = nivel == n_levels
+    count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (NORMAL_FIRST_STARS +
+                                                                           (1 - NORMAL_FIRST_STARS) * t)))
+    bricks_count = (NORMAL_BRICKS_FIRST + (NORMAL_BRICKS_LAST - NORMAL_BRICKS_FIRST) * t) * \
+        (1 + NORMAL_EPISODE_GROWTH * episode_frac) * calibration.EASE_DENSITY ** ease
+    hardness = 0.6 * episode_frac + 0.4 * t
+    difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
+    difficulty = max(lf.EASY, difficulty - ease)
+    life = max(1, 1 + (number - 1) // 20 + round(2 * t) - ease)
+    return count, round(bricks_count), life, difficulty
+
+
 def normal_episode(number, con, episode_frac, table, rows):
     """One episode; each level eased and given the star fractions that the calibration table holds
-    for it (provisional fractions, until the bot has played it). Appends the levels' table rows."""
+    for it (provisional fractions, until the bot has played it). No level asks more than the last
+    one, however the levels were eased. Appends the levels' table rows."""
     n_stars = len(con.grid.cells)
     n_levels = level_count(n_stars)
     reward_levels = sorted({2, n_levels // 2 + 1} | ({n_levels - 1} if n_levels >= 9 else set()))
+
+    def ease_of(nivel):
+        key = calibration.normal_key(con.name, nivel)
+        return table[key].ease if key in table else 0
+
+    def layout(nivel, most_bricks):
+        rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
+        count, bricks_count, life, difficulty = normal_shape(number, n_stars, n_levels, nivel, episode_frac,
+                                                             ease_of(nivel))
+        last = nivel == n_levels
+        blocks = level_blocks(rng, con, count, pick_patterns(rng, (nivel - 1) / (n_levels - 1), last),
+                              min(bricks_count, most_bricks))
+        return blocks, life, difficulty
+
+    finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS)
+    last_bricks = sum(1 for b in finale if b["blockType"] != lf.CELL_STAR)
     levels = []
     for nivel in range(1, n_levels + 1):
         key = calibration.normal_key(con.name, nivel)
-        ease = table[key].ease if key in table else 0
-        rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
-        t = (nivel - 1) / (n_levels - 1)
+        ease = ease_of(nivel)
         last = nivel == n_levels
-        count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (0.4 + 0.6 * t)))
-        density = (0.14 + 0.20 * t + 0.14 * episode_frac) * calibration.EASE_DENSITY ** ease
-        blocks = level_blocks(rng, con, count, pick_patterns(rng, t, last), density)
-        hardness = 0.6 * episode_frac + 0.4 * t
-        difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
-        difficulty = max(lf.EASY, difficulty - ease)
-        life = max(1, 1 + (number - 1) // 20 + round(2 * t) - ease)
+        blocks, life, difficulty = (finale, last_life, last_difficulty) if last else layout(nivel, last_bricks)
+        life, difficulty = min(life, last_life), min(difficulty, last_difficulty)
         state = lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks)
         row = _table_row(table, key, state, life, ease)
         two, three = (row.two, row.three) if row.two is not None else provisional_star_fractions(blocks)
@@ -179,23 +219,38 @@ def level_count(n_stars):
     return min(MAX_LEVELS, MIN_LEVELS + round(max(0, n_stars - 2) * (MAX_LEVELS - MIN_LEVELS) / 24))
 
 
-ENDLESS = [  # difficulty, rarity, share of the free cells filled
-    (lf.EASY, lf.COMMON, 0.24),
-    (lf.MEDIUM, lf.RARE, 0.36),
-    (lf.HARD, lf.EPIC, 0.48),
+# The Endless pool. A run draws three Easy levels, three Medium, three Hard, then Medium and Hard in
+# turn, while the bricks' hit points rise by 8 every stage against the same four balls: the Easy
+# levels are small parts of their figures with a brick or two, the Medium ones most of the figure,
+# the Hard ones the whole figure, and the bricks thin out as they harden (from the Medium stages on a
+# lone brick outlasts a whole level of volleys; one Hard level in three keeps one, which ends most
+# runs that meet it without a power-up).
+ENDLESS = [  # difficulty, rarity, share of the figure's stars, brick counts drawn from
+    (lf.EASY, lf.COMMON, 0.4, (1, 1, 2)),
+    (lf.MEDIUM, lf.RARE, 0.7, (0,)),
+    (lf.HARD, lf.EPIC, 1.0, (0, 0, 1)),
 ]
+
+
+# Endless bricks stand in the lowest rows of their level: those arrive with the first push-down,
+# before the chance of doubled hit points starts to grow.
+ENDLESS_BRICK_ROWS = 6
 
 
 def endless_levels(con, table, rows):
     out = []
-    for difficulty, rarity, density in ENDLESS:
+    n_stars = len(con.grid.cells)
+    for difficulty, rarity, star_share, brick_counts in ENDLESS:
         key = calibration.endless_key(con.name, difficulty)
         ease = table[key].ease if key in table else 0
         rng = random.Random("%s/endless/%s/%d" % (SEED, con.name, difficulty))
+        brick_count = rng.choice(brick_counts)
         t = difficulty / 2
         patterns = pick_patterns(rng, t, False)
-        blocks = level_blocks(rng, con, len(con.grid.cells), patterns, density * calibration.EASE_DENSITY ** ease)
-        if difficulty == lf.HARD and len(con.grid.cells) >= 20:
+        count = max(min(n_stars, 2), math.ceil(n_stars * star_share))
+        blocks = level_blocks(rng, con, count, patterns, round(brick_count * calibration.EASE_DENSITY ** ease),
+                              ENDLESS_BRICK_ROWS)
+        if difficulty == lf.HARD and n_stars >= 20:
             rarity = lf.LEGENDARY
         state = lf.state_level(con.value, rarity, difficulty, blocks)
         rows.append(_table_row(table, key, state, 0, ease))

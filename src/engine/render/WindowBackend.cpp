@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
@@ -36,7 +37,8 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         LogError(std::string("the window could not be opened: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Below this the blocks' hit-point numbers and the HUD's small texts are no longer readable.
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
 
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
@@ -142,6 +144,7 @@ void WindowBackend::Present(const RenderQueue& queue, const CameraView& view) {
 }
 
 void WindowBackend::Pace() {
+    if constexpr (platform::kBrowser) return;  // the page calls once a display frame
     uint64_t now = SDL_GetTicks64();
     if (!vsync_ && lastPresent_ && now - lastPresent_ < kFrameMs)
         SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresent_)));

@@ -1,10 +1,13 @@
 #include "engine/services/Application.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -78,11 +81,45 @@ std::string Application::DefaultDataPath() {
     return result;
 }
 
+namespace {
+
+/// A file:// address for an absolute path, every byte but the unreserved ones and '/' escaped.
+std::string FileUrl(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+}  // namespace
+
+bool Application::OpenFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    if (ec || !std::filesystem::is_regular_file(full, ec)) {
+        LogWarning("cannot open a missing file: " + path);
+        return false;
+    }
+    return Open(FileUrl(full));
+}
+
 bool Application::OpenURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         LogWarning("refusing to open an address that is not a web page: " + url);
         return false;
     }
+    return Open(url);
+}
+
+bool Application::Open(const std::string& url) {
     S().lastUrl = url;
     if (S().headless) {
         Log("headless: would open " + url);
@@ -121,7 +158,9 @@ void Application::SetDebug(bool debug) {
 }
 
 void Application::KeepBigBuffersOffTheHeap() {
+#if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // the allocator's starting limit, held there
+#endif
 }
 
 }  // namespace eng

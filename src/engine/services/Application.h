@@ -23,6 +23,9 @@ class Application {
     static std::string DefaultDataPath();
     /// Opens an http(s) address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
+    /// Opens a local file (a page shipped with the game) in the system's viewer for it, as a
+    /// file:// address; false, with a warning, when the file is missing or cannot be opened.
+    static bool OpenFile(const std::string& path);
     static const std::string& lastOpenedURL();
     /// Asks the main loop to stop after this frame.
     static void Quit();
@@ -36,6 +39,10 @@ class Application {
     /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
     /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.
     static void KeepBigBuffersOffTheHeap();
+
+  private:
+    /// Hands an address to the system (in a headless run only remembers it).
+    static bool Open(const std::string& url);
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // Memory over a long session: the bot plays Endless headless for half an hour of game time; every
-// game over is answered with a retry (a scene reload), and now and then the player goes home and
-// starts again from the main menu. The session runs in a fresh copy of this program, so what the
+// game over is answered with a retry (a scene reload), every third one and every two game minutes
+// the player goes home and starts again from the main menu. The session runs in a fresh copy of this program, so what the
 // other benchmarks left on the heap does not hide (or fake) growth; its resident memory is sampled
 // once a game minute.
 #include <sys/resource.h>
@@ -41,6 +41,8 @@ constexpr size_t kSettlingMinutes = 10;
 constexpr int kFramesPerMinute = 60 * 60;
 /// Every this many game overs the player goes home and comes back through the main menu.
 constexpr int kHomeEvery = 3;
+/// And every this many game minutes whatever happens.
+constexpr int kHomeEveryMinutes = 2;
 
 double ResidentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -96,6 +98,9 @@ void PlaySession() {
             Press(world, gameOvers % kHomeEvery == 0 ? "btnHomeGameover" : "btnRetry");
         }
         std::printf("minute %d rss %.0f\n", minute, ResidentKb());
+        // A bot that wins on and on still leaves now and then: home, and a new run.
+        if (minute % kHomeEveryMinutes == 0 && world.activeScene() == kGameplayScene)
+            world.LoadScene(kMainMenuScene);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -26,6 +26,7 @@
 #include "obstacles/ObstaclesConfigSO.h"
 #include "powerups/PowerUpClaimConfigSO.h"
 #include "powerups/PowerUpDataConfigSO.h"
+#include "scenes/BoardPrefabs.h"
 #include "ui/FeedbackMessageConfigSO.h"
 #include "ui/StarsTiersConfigSO.h"
 
@@ -233,15 +234,13 @@ void Containers(std::string_view input) {
                                             });
 }
 
-/// The board's configuration asset, read as the board reads it.
+/// The board's configuration asset.
 void BoardLevelData(std::string_view input) {
     ForgetLog forget;
-    sv::LevelData data;
-    try {
-        from_json(nlohmann::json::parse(input), data);
-    } catch (const nlohmann::json::exception&) {
-        return;
-    }
+    PutResource("config/levelData.json", input);
+    volatile float sink =
+        static_cast<float>(sv::BoardPrefabs::LoadLevelData("config/levelData")->NumberofRow);
+    (void)sink;
 }
 
 // The test driver ---------------------------------------------------------------------------------

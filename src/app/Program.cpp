@@ -46,12 +46,16 @@ constexpr int kExitUsage = 2;
 
 void PrintResult(const std::string& result, double simSeconds) {
     const RunStats& s = RunStats::Current();
-    nlohmann::ordered_json j = {
-        {"result", result},   {"mode", s.mode},
-        {"score", s.score},   {"stars", s.stars},
-        {"levels", s.levels}, {"turns", s.turns},
-        {"balls", s.balls},   {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
-        {"drawn", s.drawn}};
+    nlohmann::ordered_json j = {{"result", result},
+                                {"mode", s.mode},
+                                {"score", s.score},
+                                {"stars", s.stars},
+                                {"levels", s.levels},
+                                {"turns", s.turns},
+                                {"balls", s.balls},
+                                {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
+                                {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
+                                {"drawn", s.drawn}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }

@@ -14,6 +14,8 @@ struct RunStats {
     int levels = 0;  ///< levels completed in this run
     int turns = 0;
     int balls = 0;
+    double volleyStart = -1;   ///< game time the volley under way was fired (-1: none)
+    double longestVolley = 0;  ///< game seconds of the longest volley, fired to ended
     /// Every level started, in order, as "Constellation/Difficulty".
     std::vector<std::string> drawn;
 

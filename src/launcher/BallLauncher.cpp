@@ -216,6 +216,7 @@ void BallLauncher::EndDrag() {
     launchDirection = (to - from).Normalized();
     if (launchDirection == eng::Vec2{}) launchDirection = {0, 1};
     ++RunStats::Current().turns;
+    RunStats::Current().volleyStart = eng::Time::time();
     rutineLaunchBalls = StartCoroutine(LaunchBalls());
     InvokeRepeating([this] { TimeUp(); }, timeToStart, timetoRepeat, kTimeUp);
     if (launchPreview) launchPreview->SetLineAvailable(false);
@@ -289,6 +290,10 @@ void BallLauncher::ResetBallState(Ball* ball) {
 
 void BallLauncher::ResetLaunch(float timeBallreturn, std::function<void()> OnLauncherReset) {
     isReadyToLaunch = true;
+    if (RunStats& run = RunStats::Current(); run.volleyStart >= 0) {
+        run.longestVolley = std::max(run.longestVolley, eng::Time::time() - run.volleyStart);
+        run.volleyStart = -1;
+    }
     // A gathering already under way gives way to this one (the level was won meanwhile, say).
     StopCoroutine(rutineGathering);
     rutineGathering = StartCoroutine(ReturnBallsInLauncher(timeBallreturn, std::move(OnLauncherReset)));

@@ -350,21 +350,6 @@ GameOverCollider* BuildTriggerArea(const char* name, eng::Transform* parent, flo
     return go->AddComponent<GameOverCollider>();
 }
 
-/// The board's configuration asset; its defaults when the file is missing or broken.
-std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
-    auto data = std::make_shared<LevelData>();
-    auto text = eng::Resources::LoadText(resource);
-    if (!text) return data;
-    try {
-        from_json(nlohmann::json::parse(*text), *data);
-    } catch (const std::exception& e) {
-        eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
-                        "); se usan los valores por defecto");
-        *data = LevelData{};
-    }
-    return data;
-}
-
 void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, Vec2 faceCentre,
              Vec2 faceSize) {
     eng::GameObject* wall = Child(name, walls, centre);
@@ -378,6 +363,20 @@ void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, V
 }
 
 }  // namespace
+
+std::shared_ptr<LevelData> BoardPrefabs::LoadLevelData(const std::string& resource) {
+    auto data = std::make_shared<LevelData>();
+    auto text = eng::Resources::LoadText(resource);
+    if (!text) return data;
+    try {
+        from_json(nlohmann::json::parse(*text), *data);
+    } catch (const std::exception& e) {
+        eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
+                        "); se usan los valores por defecto");
+        *data = LevelData{};
+    }
+    return data;
+}
 
 std::shared_ptr<const Block_SO> BoardPrefabs::BlockKind(CellType kind) {
     // Drawn once per run, like every procedural sprite, and shared by all blocks of the kind.

@@ -3,11 +3,13 @@
 // constellation line, the start line, the bottom line, the warning zone, the walls, the board and
 // the block pool.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/PoolManager.h"
 #include "data/Block_SO.h"
 #include "data/CellType.h"
+#include "data/LevelData.h"
 
 namespace eng {
 class GameObject;
@@ -52,6 +54,8 @@ class BoardPrefabs {
     static eng::GameObject* BuildWalls(eng::Transform* parent);
     /// The board, with its start line and line template.
     static Constelation* BuildBoard(eng::Transform* parent, eng::GameObject* startLine);
+    /// The board's configuration asset; its defaults when the file is missing or broken.
+    static std::shared_ptr<LevelData> LoadLevelData(const std::string& resource);
     /// The pool, holding a template for every block kind.
     static PoolManager* BuildPool(eng::Transform* parent);
 };

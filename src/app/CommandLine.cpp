@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
+
+#include "engine/services/Application.h"
 
 namespace sv {
 namespace {
@@ -13,6 +16,14 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 }  // namespace
+
+bool ParseFiniteNumber(std::string_view text, double& out) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
 
 std::string Usage() {
     return R"(usage: starvolley [options]
@@ -29,13 +40,19 @@ std::string Usage() {
   --bot-no-powerups     the bot never presses a power-up (calibration)
   --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
-  --max-sim-seconds S   stop a run after S seconds of game time
+  --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
   --validate-levels     check every level file, report broken records
+  --verbose             also log informational lines (scene loads, saves, spawns)
+  --version             print the version
   --help                this text
 )";
+}
+
+std::string VersionText() {
+    return std::string("starvolley ") + STARVOLLEY_VERSION;
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -79,6 +96,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});
@@ -89,6 +110,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = text(o.resources);
         } else if (arg == "--lang") {
             ok = text(o.lang);
+            const eng::SystemLanguage lang = eng::Application::LanguageFromCode(o.lang);
+            if (ok && (lang == eng::SystemLanguage::Unknown || lang == eng::SystemLanguage::Other)) {
+                r.error = "option --lang: unknown language '" + o.lang + "' (en, es, fr, de, it, pt)";
+                ok = false;
+            }
         } else if (arg == "--mode") {
             ok = text(o.mode);
             if (ok && o.mode != "normal" && o.mode != "endless") {
@@ -107,13 +133,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             std::string_view v;
             ok = value(v);
             if (ok) {
-                try {
-                    size_t used = 0;
-                    o.maxSimSeconds = std::stod(std::string(v), &used);
-                    ok = used == v.size() && o.maxSimSeconds > 0;
-                } catch (...) {
-                    ok = false;
-                }
+                ok = ParseFiniteNumber(v, o.maxSimSeconds) && o.maxSimSeconds > 0;
                 if (!ok) r.error = "option --max-sim-seconds: bad value '" + std::string(v) + "'";
             }
         } else if (arg == "--script") {

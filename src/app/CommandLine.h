@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sv {
 
@@ -20,12 +21,14 @@ struct Options {
     bool botPowerUps = true;   ///< the bot spends the power-ups it holds
     int levels = 0;            ///< stop after this many completed levels (0: no limit)
     int endlessLevel = 0;      ///< Endless, development: first play this level of statesLevels (1-based)
-    double maxSimSeconds = 0;  ///< stop a run after this much game time (0: no limit)
+    double maxSimSeconds = 0;  ///< stop a run after this much game time (0: the default limit)
     std::string script;        ///< test driver file, "-" for stdin
     std::string screenshot;    ///< PNG to write after `frames` frames
     int frames = 30;
     bool validateLevels = false;
     bool help = false;
+    bool version = false;
+    bool verbose = false;  ///< informational log lines on stderr too
 };
 
 struct ParseResult {
@@ -35,5 +38,9 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
 std::string Usage();
+/// "starvolley " and the version.
+std::string VersionText();
+/// A finite decimal number ("12", "-0.5", "1e3"); false for anything else ("0x10", "inf", "1s").
+bool ParseFiniteNumber(std::string_view text, double& out);
 
 }  // namespace sv

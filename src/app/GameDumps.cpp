@@ -10,6 +10,11 @@
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
 #include "launcher/BallLauncher.h"
+#include "obstacles/AstronautItemObstacle.h"
+#include "obstacles/ObstaclesSpawner.h"
+#include "obstacles/Obstacule.h"
+#include "obstacles/PermanentBallItemObstacle.h"
+#include "obstacles/PowerUpItemContainerObstacle.h"
 
 namespace sv {
 namespace {
@@ -18,6 +23,25 @@ namespace {
 nlohmann::json Point(eng::Vec3 p) {
     auto round3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
     return {round3(p.x), round3(p.y)};
+}
+
+/// A container's kind as its template is named: "AstronautRowDestroy", "PermanentBall".
+std::string ContainerKind(const PowerUpItemContainerObstacle& container) {
+    if (const auto* astronaut = dynamic_cast<const AstronautItemObstacle*>(&container))
+        return "Astronaut" + ToString(astronaut->PowerUpGain());
+    return dynamic_cast<const PermanentBallItemObstacle*>(&container) ? "PermanentBall" : container.name();
+}
+
+nlohmann::json Obstacles(const std::vector<Obstacule*>& onField) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Obstacule* o : onField) {
+        const auto* container = dynamic_cast<const PowerUpItemContainerObstacle*>(o);
+        list.push_back(
+            {{"kind", container ? ContainerKind(*container) : ToString(o->ObstaculeKind())},
+             {"pos", Point(o->transform().position())},
+             {"hitsLeft", container ? nlohmann::json(container->CurrentLife()) : nlohmann::json()}});
+    }
+    return list;
 }
 
 }  // namespace
@@ -41,10 +65,11 @@ nlohmann::json DumpLauncher(const BallLauncher* launcher) {
               {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
               {"ballsReady", launcher->BallsReady()},
               {"timeScale", eng::Time::timeScale()},
+              {"paused", eng::Time::paused()},
               {"balls", std::move(balls)}}}};
 }
 
-nlohmann::json DumpBoard(const Constelation* board) {
+nlohmann::json DumpBoard(const Constelation* board, const ObstaclesSpawner* spawner) {
     if (!board) return {{"board", nullptr}};
     nlohmann::json rows = nlohmann::json::array();
     nlohmann::json freed = nlohmann::json::array();
@@ -65,13 +90,16 @@ nlohmann::json DumpBoard(const Constelation* board) {
         rows.push_back({{"row", row}, {"blocks", std::move(list)}});
     }
     const GameManager* gm = GameManager::Instance();
-    return {{"board",
-             {{"pos", Point(board->transform().position())},
-              {"turn", board->NTurn()},
-              {"busy", board->InInitialRows()},
-              {"blocksLeft", gm ? gm->BlockLeft() : 0},
-              {"rows", std::move(rows)},
-              {"freedStars", std::move(freed)}}}};
+    return {
+        {"board",
+         {{"pos", Point(board->transform().position())},
+          {"turn", board->NTurn()},
+          {"busy", board->InInitialRows()},
+          {"blocksLeft", gm ? gm->BlockLeft() : 0},
+          {"rows", std::move(rows)},
+          {"freedStars", std::move(freed)},
+          {"obstacles", Obstacles(spawner ? spawner->ObstaclesOnField() : std::vector<Obstacule*>{})},
+          {"containers", Obstacles(spawner ? spawner->ContainersOnField() : std::vector<Obstacule*>{})}}}};
 }
 
 void RegisterGameDumps(TestDriver& driver, const eng::World& world) {
@@ -81,7 +109,10 @@ void RegisterGameDumps(TestDriver& driver, const eng::World& world) {
     });
     driver.RegisterDump("launcher",
                         [&world] { return DumpLauncher(world.FindObjectOfType<BallLauncher>(true)); });
-    driver.RegisterDump("board", [&world] { return DumpBoard(world.FindObjectOfType<Constelation>(true)); });
+    driver.RegisterDump("board", [&world] {
+        return DumpBoard(world.FindObjectOfType<Constelation>(true),
+                         world.FindObjectOfType<ObstaclesSpawner>(true));
+    });
 }
 
 }  // namespace sv

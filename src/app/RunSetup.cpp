@@ -8,6 +8,7 @@
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "engine/platform/MainLoop.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayScene.h"
 
@@ -20,11 +21,29 @@ nlohmann::json DumpSave() {
     return {{"save", nlohmann::json::parse(record.dump())}, {"path", saves->PathSaveData()}};
 }
 
+std::string StartSelectionError(const Options& o) {
+    if (o.mode != "normal") return {};
+    const NormalLevelLookup found = GameplayScene::FindNormalLevel(o.episode, o.level);
+    if (!found.filesRead) return {};
+    if (!found.episode) return "option --episode: there is no episode " + std::to_string(o.episode);
+    if (!found.level)
+        return "option --level: episode " + std::to_string(o.episode) + " has no level " +
+               std::to_string(o.level);
+    return {};
+}
+
+double GameTimeLimit(const Options& o) {
+    if (o.maxSimSeconds > 0) return o.maxSimSeconds;
+    return o.headless ? kDefaultMaxSimSeconds : 0;
+}
+
 void PrepareLevelRun(const Options& o, TestDriver& driver) {
     driver.RegisterDump("save", [] { return DumpSave(); });
     // A headless Normal run that nobody drives cannot press next: it ends on the level complete
-    // screen. A screenshot run goes on to its frame.
-    const bool unattended = o.headless && o.script.empty() && o.screenshot.empty();
+    // screen. A screenshot run goes on to its frame. The bot in the browser ends there too, so
+    // that the page reads the level's result.
+    const bool unattended =
+        (o.headless || (eng::platform::kBrowser && o.autoplay)) && o.script.empty() && o.screenshot.empty();
     const bool normal = o.mode != "endless";
     const bool oneLevel = (unattended && normal) || o.endlessLevel > 0;
     RunStats::Current().levelsLimit = o.levels > 0 ? o.levels : (oneLevel ? 1 : 0);

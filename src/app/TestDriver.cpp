@@ -1,9 +1,10 @@
 #include "app/TestDriver.h"
 
+#include <cctype>
 #include <cstdio>
 #include <istream>
-#include <sstream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -18,17 +19,12 @@ struct Spec {
 };
 
 const Spec kSpecs[] = {
-    {"press", 1, 1, false},
-    {"tap", 2, 2, true},
-    {"drag", 4, 5, true},
-    {"pointer", 3, 3, false},
-    {"key", 1, 1, false},
-    {"wait", 1, 1, true},
-    {"wait-until-ready", 0, 0, false},
-    {"pause", 0, 0, false},
-    {"resume", 0, 0, false},
-    {"quit", 0, 0, false},
-    {"dump", 1, 1, false},
+    {"press", 1, 1, false},    {"tap", 2, 2, true},
+    {"drag", 4, 5, true},      {"pointer", 3, 3, false},
+    {"key", 1, 1, false},      {"wait", 1, 1, true},
+    {"wait-real", 1, 1, true}, {"wait-until-ready", 0, 0, false},
+    {"pause", 0, 0, false},    {"resume", 0, 0, false},
+    {"quit", 0, 0, false},     {"dump", 1, 1, false},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -37,14 +33,30 @@ const Spec* FindSpec(const std::string& name) {
     return nullptr;
 }
 
-bool ToNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+/// The words of a line up to a `#`; a word in double quotes may hold spaces and `#`. False when a
+/// quote is left open.
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) &&
+                   line[end] != '#')
+                ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
     }
+    return true;
 }
 
 eng::KeyCode KeyFromName(const std::string& name) {
@@ -72,16 +84,15 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
     int lineNo = 0;
     while (std::getline(in, text)) {
         ++lineNo;
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        Command c{lineNo, {}, {}, {}};
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
-        const Spec* spec = FindSpec(c.name);
         auto fail = [&](const std::string& why) {
             error = "script line " + std::to_string(lineNo) + ": " + why;
             return false;
         };
+        std::vector<std::string> words;
+        if (!SplitWords(text, words)) return fail("a quoted name is not closed");
+        if (words.empty()) continue;
+        Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
+        const Spec* spec = FindSpec(c.name);
         if (!spec) return fail("unknown command '" + c.name + "'");
         if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
             return fail("wrong number of arguments for '" + c.name + "'");
@@ -89,7 +100,7 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
         if (spec->numeric || c.name == "pointer") {
             for (size_t i = firstNumber; i < c.args.size(); ++i) {
                 double v = 0;
-                if (!ToNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
                 c.numbers.push_back(v);
             }
         }
@@ -97,7 +108,8 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
             return fail("pointer takes down, move or up");
         if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
             return fail("key takes escape, space or a");
-        if (c.name == "wait" && c.numbers[0] < 0) return fail("wait takes a positive number of seconds");
+        if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
+            return fail(c.name + " takes a positive number of seconds");
         commands_.push_back(std::move(c));
     }
     return true;
@@ -124,14 +136,18 @@ void TestDriver::Dump(const std::string& what) const {
 
 void TestDriver::BeforeFrame(eng::World& world) {
     const eng::Clock& clock = world.clock();
+    // The first scene wires its buttons when it starts, in the first frame: commands wait for it.
+    if (clock.frameCount == 0) return;
     // Release a key pressed for one frame.
     if (keyHeld_) {
         eng::Input::ReleaseKey(static_cast<eng::KeyCode>(heldKey_));
         keyHeld_ = false;
     }
     if (waitLeft_ > 0) {
-        // A paused game (time scale 0) still lets a wait end, in real time.
-        waitLeft_ -= clock.timeScale > 0 ? clock.deltaTime : clock.unscaledDeltaTime;
+        // Game seconds stand still while the game is paused (or at time scale 0); a game wait then
+        // counts real seconds, so that no script waits for ever.
+        const bool gameStands = clock.paused || clock.timeScale <= 0;
+        waitLeft_ -= waitReal_ || gameStands ? clock.unscaledDeltaTime : clock.deltaTime;
         if (waitLeft_ > 1e-6) return;
         waitLeft_ = 0;
     }
@@ -161,8 +177,11 @@ bool TestDriver::Step(eng::World& world) {
         quit_ = true;
         return false;
     }
-    if (c.name == "wait") {
+    if (c.name == "wait" || c.name == "wait-real") {
         waitLeft_ = c.numbers[0];
+        waitReal_ = c.name == "wait-real";
+        if (!waitReal_ && world.clock().paused)
+            eng::LogWarning("wait: the game is paused and game time stands still; counting real seconds");
         return waitLeft_ <= 0;
     }
     if (c.name == "wait-until-ready") {
@@ -189,7 +208,8 @@ bool TestDriver::Step(eng::World& world) {
         return true;
     }
     if (c.name == "press") {
-        if (!press_ || !press_(c.args[0])) eng::LogWarning("press: no button named " + c.args[0]);
+        if (!press_ || !press_(c.args[0]))
+            eng::LogWarning("press: no button or switch named " + c.args[0] + " takes a press now");
         return false;  // the click takes its frame
     }
     if (c.name == "tap") {

@@ -1,8 +1,10 @@
 #pragma once
 // The test driver: one command a line, run across frames through the same input path as a player.
 //   press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | pointer down|move|up X Y | key escape|space|a
-//   wait S | wait-until-ready | pause | resume | quit | dump WHAT
-// Positions are world units. `dump` prints one JSON object per line on stdout.
+//   wait S (game seconds) | wait-real S (real seconds, also while paused) | wait-until-ready | pause | resume
+//   | quit | dump WHAT
+// Positions are world units. A name with spaces goes in double quotes (press "block_[Canis Minor]").
+// `dump` prints one JSON object per line on stdout.
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -26,7 +28,7 @@ class TestDriver {
 
     using DumpFn = std::function<nlohmann::json()>;
     void RegisterDump(const std::string& what, DumpFn fn) { dumps_[what] = std::move(fn); }
-    /// Presses the named button; false when there is none.
+    /// Presses the named button or switch; false when none takes the press.
     void SetPressHandler(std::function<bool(const std::string&)> fn) { press_ = std::move(fn); }
     /// Whether the player may shoot now.
     void SetReadyProbe(std::function<bool()> fn) { ready_ = std::move(fn); }
@@ -56,6 +58,7 @@ class TestDriver {
     size_t next_ = 0;
     bool quit_ = false;
     double waitLeft_ = 0;
+    bool waitReal_ = false;  // the wait counts unscaled seconds
     bool waitingReady_ = false;
     double readyWaited_ = 0;
     int dragFramesLeft_ = 0, dragFramesTotal_ = 0;

@@ -6,6 +6,7 @@
 
 #include "audio/ClipAsset.h"
 #include "core/RandomExtension.h"
+#include "data/JsonField.h"
 #include "engine/core/Log.h"
 
 namespace sv {
@@ -24,15 +25,17 @@ std::vector<Dat> ReadClipTable(const nlohmann::json& list, const std::string& wh
         const std::string label = what + "[" + std::to_string(i) + "]";
         try {
             Dat dat;
-            dat.name = entry.value("name", std::string());
+            RequireObject(entry, "clip entry");
+            ReadField(entry, "name", dat.name);
             entry.at("tipo").get_to(dat.tipo);
-            entry.at("audios").get_to(dat.audios);
+            if (!entry.contains("audios")) throw FieldError("audios", "missing");
+            ReadField(entry, "audios", dat.audios);
             if (dat.audios.empty()) {
                 eng::LogWarning("sounds: " + label + " (" + dat.name + ") has no audios; left out");
                 continue;
             }
             out.push_back(std::move(dat));
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             eng::LogWarning("sounds: " + label + " cannot be read (" + e.what() + "); left out");
         }
     }

@@ -53,6 +53,12 @@ eng::ParticleSystem* FxManager::CreateFx(const FxData& fxDat) {
     eng::ParticleSystem* fx = eng::Instantiate(fxDat.partFx, &transform());
     if (!fx) return nullptr;
     fx->transform().SetLocalPosition({});
+    // A looping template would never stop, so never come back to its pool: it emits for the
+    // entry's duration, the time callers wait for it.
+    if (fx->main.loop) {
+        fx->main.loop = false;
+        fx->main.duration = fxDat.duration;
+    }
     std::vector<eng::Ref<eng::ParticleSystem>>& pool = dicPoolFx[fxDat.tipo];
     pool.push_back(fx);
     fx->gameObject()->SetName(eng::Format("Fx_{0}_{1}", ToString(fxDat.tipo), pool.size()));

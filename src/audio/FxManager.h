@@ -43,7 +43,8 @@ class FxManager : public Singleton<FxManager> {
     FxData GetType(TypeFx type) const;
     /// An idle instance of the entry's type, made when none is idle.
     eng::ParticleSystem* GetParticleFxPool(const FxData& fxDat);
-    /// A new instance under the manager, at the origin, named "Fx_<type>_<count>".
+    /// A new instance under the manager, at the origin, named "Fx_<type>_<count>". A looping
+    /// template's instance emits for the entry's duration instead, so that it ends.
     eng::ParticleSystem* CreateFx(const FxData& fxDat);
 
     /// The instances made for a type, in order of creation.

@@ -1,5 +1,7 @@
 #include "audio/Setting.h"
 
+#include <utility>
+
 #include "audio/SoundManager.h"
 #include "core/GameplaySceneController.h"
 #include "core/LoadSceneManager.h"
@@ -8,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/Preferences.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "menus/PanelFade.h"
+#include "ui/UIManager.h"
 
 namespace sv {
 namespace {
@@ -69,12 +73,24 @@ bool Setting::IsShown() const {
     return c && c->enabled();
 }
 
+void Setting::ResetHighscore() {
+    if (UIManager* hud = gameObject()->world()->FindObjectOfType<UIManager>())
+        hud->ResetHighScore();
+    else
+        UIManager::RecordHighScore(0);
+}
+
 void Setting::Open(bool homeEnable) {
     if (eng::Button* home = btnHome.get()) home->gameObject()->SetActive(homeEnable);
+    if (hookedController && hookedController.get() == SceneController::Instance()) {
+        eng::Time::SetPaused(true);
+        pausedGame = true;
+    }
     PanelFade::Show(this, canvas.get(), canvasGp.get(), fadeTime);
 }
 
 void Setting::OnClose() {
+    if (std::exchange(pausedGame, false)) eng::Time::SetPaused(false);
     PanelFade::Close(this, canvas.get(), canvasGp.get(), fadeTime, [this] {
         if (eng::Button* home = btnHome.get()) home->interactable = true;
     });

@@ -45,7 +45,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
 
     int ExecutionOrder() const override { return -9; }
 
-    /// Shows the panel; homeEnable shows or hides the home button.
+    /// Shows the panel; homeEnable shows or hides the home button. Over play it is the pause: game
+    /// time stands still (the time scale, a volley's speed-up included, is kept) until it closes.
     void Open(bool homeEnable);
     /// Open(true): the pause menu of play.
     void OpenFromPlay() { Open(true); }
@@ -61,6 +62,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
     /// Shown: the drawing surface is enabled (also while fading out).
     bool IsShown() const;
     void ActionOnCanvas() override { OnClose(); }
+    /// Clears the Endless best score: through the HUD when play is on, else in the save record.
+    void ResetHighscore();
 
   protected:
     void OnAwake() override;
@@ -72,6 +75,8 @@ class Setting : public Singleton<Setting>, public IOverlayCanvas {
     static void RestoreSwitch(eng::Toggle* toggle, const char* key);
 
     eng::Ref<GameplaySceneController> hookedController;
+    /// The panel stopped game time when it opened over play; closing lets it run again.
+    bool pausedGame = false;
 };
 
 }  // namespace sv

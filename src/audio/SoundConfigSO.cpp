@@ -3,21 +3,25 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/JsonField.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
 namespace sv {
 
 void from_json(const nlohmann::json& j, SoundConfigSO& config) {
-    const SoundConfigSO defaults;
-    config.sfxConfig = j.value("sfxConfig", nlohmann::json::object()).get<SfxConfigSO>();
-    config.musicConfig = j.value("musicConfig", nlohmann::json::object()).get<MusicConfigSO>();
-    config.sfxSameDelay = std::max(0.0f, j.value("sfxSameDelay", defaults.sfxSameDelay));
-    config.sfxVolume = std::clamp(j.value("sfxVolume", defaults.sfxVolume), 0.0f, 1.0f);
-    config.sfxPitchVariation =
-        std::clamp(j.value("sfxPitchVariation", defaults.sfxPitchVariation), 0.0f, 0.5f);
-    config.musicVolume = std::clamp(j.value("musicVolume", defaults.musicVolume), 0.0f, 1.0f);
-    config.musicLoop = j.value("musicLoop", defaults.musicLoop);
+    config = SoundConfigSO{};
+    ReadField(j, "sfxConfig", config.sfxConfig);
+    ReadField(j, "musicConfig", config.musicConfig);
+    ReadField(j, "sfxSameDelay", config.sfxSameDelay);
+    ReadField(j, "sfxVolume", config.sfxVolume);
+    ReadField(j, "sfxPitchVariation", config.sfxPitchVariation);
+    ReadField(j, "musicVolume", config.musicVolume);
+    ReadField(j, "musicLoop", config.musicLoop);
+    config.sfxSameDelay = std::max(0.0f, config.sfxSameDelay);
+    config.sfxVolume = std::clamp(config.sfxVolume, 0.0f, 1.0f);
+    config.sfxPitchVariation = std::clamp(config.sfxPitchVariation, 0.0f, 0.5f);
+    config.musicVolume = std::clamp(config.musicVolume, 0.0f, 1.0f);
 }
 
 SoundConfigSO SoundConfigSO::Load(const std::string& resource) {
@@ -30,7 +34,7 @@ SoundConfigSO SoundConfigSO::Load(const std::string& resource) {
     }
     try {
         return j.get<SoundConfigSO>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("sounds: " + resource + " cannot be read (" + e.what() +
                         "); the game plays no sound");
         return {};

@@ -6,7 +6,8 @@
 namespace sv {
 
 struct RunStats {
-    std::string result;  ///< "" while playing; "complete" or "gameover" once the game decides
+    std::string result;  ///< "" while playing; "complete", "gameover" or "error" (nothing playable) once
+                         ///< the game decides
     std::string mode = "normal";
     long score = 0;
     int stars = 0;

@@ -32,6 +32,7 @@ void SceneController::AddOverlay(IOverlayCanvas* item) {
     std::shared_ptr<const eng::Liveness> life;
     if (auto* object = dynamic_cast<eng::Object*>(item)) life = object->life();
     overlays.push_back({item, std::move(life)});
+    overlayOpened.Invoke();
 }
 
 void SceneController::RemoveOverlay(IOverlayCanvas* item) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IOverlayCanvas.h"
+#include "engine/core/CallbackList.h"
 #include "engine/scene/Component.h"
 
 namespace sv {
@@ -13,6 +14,10 @@ class SceneController : public eng::Component {
   public:
     /// The controller of the current scene (the last one enabled), or null.
     static SceneController* Instance();
+
+    /// Raised when a panel opens (not when an open one is pushed again): whatever the finger was
+    /// doing on the field underneath, such as a held aim, is dropped.
+    eng::CallbackList<> overlayOpened;
 
     /// Appends a panel; a panel that is already open is not pushed again.
     void AddOverlay(IOverlayCanvas* item);

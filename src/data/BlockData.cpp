@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonField.h"
 #include "data/SpanishNumber.h"
 
 namespace sv {
@@ -34,9 +35,11 @@ void from_json(const nlohmann::json& j, BlockData& block) {
         block.blockType = static_cast<CellType>(-1);
         return;
     }
-    if (auto it = j.find("blockType"); it != j.end() && !it->is_null())
-        block.blockType =
-            it->is_number_integer() ? static_cast<CellType>(it->get<int>()) : static_cast<CellType>(-1);
+    try {
+        ReadField(j, "blockType", block.blockType);
+    } catch (const FieldError&) {
+        block.blockType = static_cast<CellType>(-1);
+    }
     if (auto it = j.find("posCell"); it != j.end() && it->is_string()) block.posCell = it->get<std::string>();
     block.posX = PositionText(j, "posX");
     block.posY = PositionText(j, "posY");

@@ -10,11 +10,15 @@ int EpisodeNormalMode::GetAllStarsEpisodeCount() const {
     return 3 * static_cast<int>(levelsData.size());
 }
 
-void from_json(const nlohmann::json& j, EpisodeNormalMode& episode) {
+void ReadEpisodeHead(const nlohmann::json& j, EpisodeNormalMode& episode) {
     RequireObject(j, "EpisodeNormalMode");
     episode = EpisodeNormalMode{};
     ReadField(j, "numberEpisode", episode.numberEpisode);
     ReadField(j, "typeConstelation", episode.typeConstelation);
+}
+
+void from_json(const nlohmann::json& j, EpisodeNormalMode& episode) {
+    ReadEpisodeHead(j, episode);
     ReadField(j, "levelsData", episode.levelsData);
 }
 

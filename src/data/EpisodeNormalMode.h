@@ -20,6 +20,8 @@ struct EpisodeNormalMode {
     int GetAllStarsEpisodeCount() const;
 };
 
+/// The episode's own fields (numberEpisode, typeConstelation), without its levels; throws FieldError.
+void ReadEpisodeHead(const nlohmann::json& j, EpisodeNormalMode& episode);
 void from_json(const nlohmann::json& j, EpisodeNormalMode& episode);
 void to_json(nlohmann::json& j, const EpisodeNormalMode& episode);
 

@@ -9,6 +9,9 @@
 #include "data/TypeConstelation.h"
 
 namespace sv {
+namespace savejson {
+class Reader;
+}
 
 struct EpisodeSaveData {
     TypeConstelation epi = TypeConstelation::NINGUNO;  ///< the episode's constellation (by its number)
@@ -21,10 +24,14 @@ struct EpisodeSaveData {
     /// Level 1 always; any other once at least lvlIndex - 1 levels are completed, whichever they are.
     bool IsLevelAvailable(int lvlIndex) const;
 
+    /// Folds entries of one level number into the first (the best score, stars and chances of them).
+    void MergeRepeatedLevels(const savejson::Reader& reader);
+
     friend bool operator==(const EpisodeSaveData&, const EpisodeSaveData&) = default;
 };
 
 void to_json(nlohmann::ordered_json& j, const EpisodeSaveData& v);
-void from_json(const nlohmann::ordered_json& j, EpisodeSaveData& v);
+/// Reads the record of the save file, warning about what cannot be kept; false drops it.
+bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, EpisodeSaveData& v);
 
 }  // namespace sv

@@ -9,15 +9,21 @@
 #include "data/PlayerSaveData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/services/Application.h"
 
 namespace sv {
 
 void GameSettingManager::OnAwake() {
+    // A --debug run plays in debug mode.
+    if (eng::Application::isDebug()) debugMode = true;
     isFirstPlay = true;
     collectionEpisodes.episodesData =
         LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
     for (const EpisodeNormalMode& episode : collectionEpisodes.episodesData)
         dicOrderEpisode.try_emplace(episode.typeConstelation, episode.numberEpisode);
+    // The save was read before the level file: its level numbers are checked now.
+    if (LoadSaveManager* saves = LoadSaveManager::Instance())
+        saves->CheckLevelNumbers(collectionEpisodes.episodesData);
 }
 
 bool GameSettingManager::GoNextLevel() {
@@ -38,10 +44,15 @@ bool GameSettingManager::GoNextLevel(const PlayerSaveData& save) {
         return false;
     }
     currentLevelSelect = *found;
-    currentSaveLevel.reset();
-    if (std::optional<EpisodeSaveData> episode = save.GetEpisode(currentEpisode.typeConstelation))
-        currentSaveLevel = episode->GetLevel(next);
+    ReadCurrentSaveLevel(save);
     return true;
+}
+
+void GameSettingManager::ReadCurrentSaveLevel(const PlayerSaveData& save) {
+    currentSaveLevel.reset();
+    if (std::optional<EpisodeSaveData> episode =
+            save.GetEpisode(currentLevelSelect.stateLevel.typeConstelation))
+        currentSaveLevel = episode->GetLevel(currentLevelSelect.nivel);
 }
 
 bool GameSettingManager::InLastLevel() const {

@@ -40,6 +40,8 @@ class GameSettingManager : public Singleton<GameSettingManager> {
     void SetLevel(LevelNormalMode lvlNormalMode) { currentLevelSelect = std::move(lvlNormalMode); }
     const std::optional<LevelSaveData>& CurrentSaveLevel() const { return currentSaveLevel; }
     void SetCurrentSaveLevel(std::optional<LevelSaveData> save) { currentSaveLevel = std::move(save); }
+    /// The chosen level's saved result becomes the one in the player's save (none when it has none).
+    void ReadCurrentSaveLevel(const PlayerSaveData& save);
     /// Every episode of the Normal-mode level file (empty when it cannot be read).
     const std::vector<EpisodeNormalMode>& CollectionEpisodes() const {
         return collectionEpisodes.episodesData;

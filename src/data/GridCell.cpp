@@ -31,6 +31,19 @@ int GridCell::ColumnIndex(std::string_view column) {
     return IndexIn(COL_DEF, column);
 }
 
+bool GridCell::IsXOnGrid(float x) {
+    constexpr float kColumnStep = 0.455f;
+    constexpr float kHalfWidth = (static_cast<float>(COL_DEF.size()) / 2) * kColumnStep;
+    return x >= -kHalfWidth && x <= kHalfWidth;
+}
+
+bool GridCell::IsYOnGrid(float y) {
+    constexpr float kRowStep = 0.45f;
+    constexpr float kTop = 8.5f * kRowStep;  // row "9" is at y = 0
+    constexpr float kBottom = kTop - static_cast<float>(ROW_DEF.size()) * kRowStep;
+    return y >= kBottom && y <= kTop;
+}
+
 bool GridCell::IsOnGrid(std::string_view posCell) {
     Parts parts = Split(posCell);
     return RowIndex(parts.row) >= 0 && ColumnIndex(parts.column) >= 0;

@@ -27,6 +27,11 @@ class GridCell {
     static int ColumnIndex(std::string_view column);
     /// Whether the name splits into a row and a column of the tables.
     static bool IsOnGrid(std::string_view posCell);
+
+    /// Whether a block position lies on the authoring grid: columns 0.455 apart centred on x = 0,
+    /// rows 0.45 apart from row "1" at y = 3.6 down to row "15" at y = -2.7, with half a step around.
+    static bool IsXOnGrid(float x);
+    static bool IsYOnGrid(float y);
 };
 
 }  // namespace sv

@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/CollectionEpisodes.h"
-#include "data/CollectionLeves.h"
 #include "data/GridCell.h"
 #include "data/LevelFileLoader.h"
 #include "engine/core/Format.h"
@@ -26,6 +24,10 @@ std::vector<LevelFileValidator::BrokenRecord> LevelFileValidator::FindBrokenReco
             reason = eng::Format("posY no es un número: '{0}'", block.posY);
         else if (!IsKnownCellType(block.blockType))
             reason = eng::Format("blockType desconocido: {0}", static_cast<int>(block.blockType));
+        else if (!GridCell::IsXOnGrid(*block.TryGetX()))
+            reason = eng::Format("posX fuera de la rejilla de 15 x 13: '{0}'", block.posX);
+        else if (!GridCell::IsYOnGrid(*block.TryGetY()))
+            reason = eng::Format("posY fuera de la rejilla de 15 x 13: '{0}'", block.posY);
         else if (!GridCell::IsOnGrid(block.posCell))
             reason = "posCell fuera de la rejilla de 15 x 13";
         else if (!usedCells.insert(block.posCell).second)
@@ -39,11 +41,17 @@ std::string LevelFileValidator::Describe(std::string_view levelName, const Broke
     return eng::Format("Bloque descartado en {0}, celda '{1}': {2}", levelName, record.cell, record.reason);
 }
 
-int LevelFileValidator::DropBrokenRecords(StateLevel& level, std::string_view levelName) {
+std::string LevelFileValidator::DescribeUnreadable(std::string_view record, std::string_view name,
+                                                   const std::exception& error) {
+    return eng::Format("{0} descartado en {1}: {2}", record, name, error.what());
+}
+
+int LevelFileValidator::DropBrokenRecords(StateLevel& level, std::string_view levelName,
+                                          std::vector<std::string>& leftOut) {
     const std::vector<BrokenRecord> broken = FindBrokenRecords(level);
     for (auto it = broken.rbegin(); it != broken.rend(); ++it)
         level.blockData.erase(level.blockData.begin() + static_cast<std::ptrdiff_t>(it->index));
-    for (const BrokenRecord& record : broken) eng::LogWarning(Describe(levelName, record));
+    for (const BrokenRecord& record : broken) leftOut.push_back(Describe(levelName, record));
     return static_cast<int>(broken.size());
 }
 
@@ -60,34 +68,18 @@ std::string LevelFileValidator::NormalLevelName(const EpisodeNormalMode& episode
 
 int LevelFileValidator::ValidateLevelFiles() {
     int problems = 0;
-    auto report = [&problems](const std::string& levelName, const StateLevel& level) {
-        for (const BrokenRecord& record : FindBrokenRecords(level)) {
-            eng::LogWarning(Describe(levelName, record));
-            ++problems;
+    auto check = [&problems](const char* path, auto read) {
+        std::vector<std::string> leftOut;
+        try {
+            read(LevelFileLoader::ReadLevelFile(path), leftOut);
+        } catch (const std::exception& e) {
+            leftOut.push_back(eng::Format("No se puede leer el archivo de niveles {0}: {1}", path, e.what()));
         }
+        for (const std::string& line : leftOut) eng::LogWarning(line);
+        problems += static_cast<int>(leftOut.size());
     };
-    auto unreadable = [&problems](const char* path, const std::exception& e) {
-        eng::LogWarning(eng::Format("No se puede leer el archivo de niveles {0}: {1}", path, e.what()));
-        ++problems;
-    };
-
-    try {
-        auto endless =
-            LevelFileLoader::ReadLevelFile(LevelFileLoader::ENDLESS_LEVELS_PATH).get<CollectionLeves>();
-        for (size_t i = 0; i < endless.nivelData.size(); ++i)
-            report(EndlessLevelName(i, endless.nivelData[i]), endless.nivelData[i]);
-    } catch (const std::exception& e) {
-        unreadable(LevelFileLoader::ENDLESS_LEVELS_PATH, e);
-    }
-    try {
-        auto normal =
-            LevelFileLoader::ReadLevelFile(LevelFileLoader::NORMAL_EPISODES_PATH).get<CollectionEpisodes>();
-        for (const EpisodeNormalMode& episode : normal.episodesData)
-            for (const LevelNormalMode& level : episode.levelsData)
-                report(NormalLevelName(episode, level), level.stateLevel);
-    } catch (const std::exception& e) {
-        unreadable(LevelFileLoader::NORMAL_EPISODES_PATH, e);
-    }
+    check(LevelFileLoader::ENDLESS_LEVELS_PATH, LevelFileLoader::ReadEndlessLevels);
+    check(LevelFileLoader::NORMAL_EPISODES_PATH, LevelFileLoader::ReadNormalEpisodes);
     return problems;
 }
 

@@ -1,5 +1,7 @@
 #include "data/LevelSaveData.h"
 
+#include <climits>
+
 #include "data/LoadSaveManagerJson.h"
 
 namespace sv {
@@ -12,11 +14,16 @@ void to_json(nlohmann::ordered_json& j, const LevelSaveData& v) {
     j["itemObsGet"] = v.itemObsGet;
 }
 
-void from_json(const nlohmann::ordered_json& j, LevelSaveData& v) {
-    savejson::ReadInt(j, "lvlNum", v.lvlNum);
-    savejson::ReadInt(j, "score", v.score);
-    savejson::ReadInt(j, "stars", v.stars);
-    savejson::ReadInt(j, "itemObsGet", v.itemObsGet);
+bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, LevelSaveData& v) {
+    if (!reader.Field(j, "lvlNum", v.lvlNum, "se descarta la entrada")) return false;
+    if (v.lvlNum < 1) {
+        reader.Warn("lvlNum", eng::Format("{0} no es un nivel; se descarta la entrada", v.lvlNum));
+        return false;
+    }
+    reader.Number(j, "score", v.score, 0, INT_MAX);
+    reader.Number(j, "stars", v.stars, 0, 3);
+    reader.Number(j, "itemObsGet", v.itemObsGet, 0, INT_MAX);
+    return true;
 }
 
 }  // namespace sv

@@ -3,6 +3,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace sv {
+namespace savejson {
+class Reader;
+}
 
 struct LevelSaveData {
     int lvlNum = 0;      ///< the level's number `nivel` within its episode
@@ -14,6 +17,7 @@ struct LevelSaveData {
 };
 
 void to_json(nlohmann::ordered_json& j, const LevelSaveData& v);
-void from_json(const nlohmann::ordered_json& j, LevelSaveData& v);
+/// Reads the record of the save file, warning about what cannot be kept; false drops it.
+bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, LevelSaveData& v);
 
 }  // namespace sv

@@ -29,11 +29,14 @@ std::string DateStamp() {
 }  // namespace
 
 void LoadSaveManager::OnAwake() {
-    pathSaveData = eng::files::Join(eng::Application::persistentDataPath(), std::string(SAVE_DATA_FILE));
+    // Without a data folder the progress lives in memory only, never in the working folder.
+    const std::string& folder = eng::Application::persistentDataPath();
+    if (!folder.empty()) pathSaveData = eng::files::Join(folder, std::string(SAVE_DATA_FILE));
     LoadPlayerData();
 }
 
 bool LoadSaveManager::LoadPlayerData() {
+    if (pathSaveData.empty()) return false;
     std::error_code ec;
     const std::string folder = eng::Application::persistentDataPath();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
@@ -55,6 +58,8 @@ bool LoadSaveManager::LoadPlayerData() {
         KeepUnreadableAside(e.what());
         return false;
     }
+    if (const GameSettingManager* settings = GameSettingManager::Instance())
+        currentPlayerData.CheckLevelNumbers(settings->CollectionEpisodes());
     return true;
 }
 
@@ -73,7 +78,12 @@ void LoadSaveManager::KeepUnreadableAside(const std::string& why) {
                                 why, aside));
 }
 
+void LoadSaveManager::CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes) {
+    currentPlayerData.CheckLevelNumbers(episodes);
+}
+
 bool LoadSaveManager::SavePlayerData() {
+    if (pathSaveData.empty()) return false;
     const std::string folder = eng::Application::persistentDataPath();
     if (!folder.empty()) eng::files::MakeDirs(folder);
     std::string error;
@@ -123,8 +133,11 @@ std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(const LevelNormal
         if (entry == levels.end()) {
             levels.push_back(played);
             isNewLevelCompleted = true;
-        } else if (entry->score >= played.score && entry->itemObsGet >= played.itemObsGet) {
-            return std::nullopt;  // nothing improves: the record stays as it was
+        } else if (entry->score >= played.score && entry->itemObsGet >= played.itemObsGet &&
+                   entry->stars >= played.stars) {
+            // Nothing improves: the record stays as it was. More stars from a lower score (star
+            // thresholds eased since the level was saved) are kept, as the screens count them.
+            return std::nullopt;
         } else {
             stored = LevelSaveData{entry->lvlNum, std::max(entry->score, played.score),
                                    std::max(entry->stars, played.stars),

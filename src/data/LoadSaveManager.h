@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "data/LevelSaveData.h"
@@ -12,6 +13,7 @@
 
 namespace sv {
 
+struct EpisodeNormalMode;
 struct LevelNormalMode;
 
 class LoadSaveManager : public Singleton<LoadSaveManager> {
@@ -28,6 +30,9 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
     /// Replaces the record with the file's content; a missing file leaves it as it is, and an
     /// unreadable one is kept aside so the next save does not destroy it. True when the file was read.
     bool LoadPlayerData();
+    /// Checks the record's level numbers against the episodes of the level file (the game settings
+    /// call it once they have read them; a load after that checks by itself).
+    void CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes);
     /// Writes the record over the file atomically; false (with a warning) when it could not.
     bool SavePlayerData();
 
@@ -38,7 +43,7 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
                                                   int& starCountLevel);
     /// Merges a completed Normal-mode level: `level` as played, whether it is the last of its
     /// episode, its score and this play's item-container chances. Returns the level's stored entry,
-    /// or none when nothing improved (the record is then untouched).
+    /// or none when nothing improved, neither score, stars nor chances (the record is then untouched).
     std::optional<LevelSaveData> SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
                                                   int scoreTotal, int itemObsGet, bool& isNewLevelCompleted,
                                                   int& starCountLevel);

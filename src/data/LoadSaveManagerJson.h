@@ -1,56 +1,85 @@
 #pragma once
-// Reading the fields of the save file's records: a missing or null key leaves the field as it is
-// (zero or empty); a value of the wrong kind makes the whole file unreadable.
-#include <climits>
-#include <stdexcept>
+// Reading the records of the save file field by field. A missing or null key leaves the field as it
+// is (zero or empty). A field that cannot be read (a value of the wrong type, a float with a fraction,
+// a number beyond an int) is treated as missing, and a value outside its range is clamped or its
+// entry dropped; each with one warning naming the field by its path in the file. The rest is kept.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "data/JsonField.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace sv::savejson {
 
 using Json = nlohmann::ordered_json;
 
-/// The value of `key` when it is present and not null.
-inline const Json* Field(const Json& object, const char* key) {
-    if (!object.is_object()) throw std::runtime_error("expected an object");
-    auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
-
-inline void ReadInt(const Json& object, const char* key, int& out) {
-    const Json* v = Field(object, key);
-    if (!v) return;
-    if (v->is_number_unsigned() && v->get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)) {
-        out = static_cast<int>(v->get<unsigned long long>());
-    } else if (v->is_number_integer() && !v->is_number_unsigned() && v->get<long long>() >= INT_MIN &&
-               v->get<long long>() <= INT_MAX) {
-        out = static_cast<int>(v->get<long long>());
-    } else {
-        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+class Reader {
+  public:
+    /// Reads `object[key]` into `out`; a value that cannot be read leaves `out` as it is, with a
+    /// warning ending in `dropped`, and gives false.
+    template <class T>
+    bool Field(const Json& object, const char* key, T& out, const char* dropped = "se descarta") {
+        try {
+            ReadField(object, key, out);
+            return true;
+        } catch (const FieldError& e) {
+            Warn(e.field(), e.problem() + "; " + dropped);
+            return false;
+        }
     }
-}
 
-/// Enumerations are stored by their numbers.
-template <class E>
-void ReadEnum(const Json& object, const char* key, E& out) {
-    int value = static_cast<int>(out);
-    ReadInt(object, key, value);
-    out = static_cast<E>(value);
-}
-
-template <class T>
-void ReadList(const Json& object, const char* key, std::vector<T>& out) {
-    const Json* v = Field(object, key);
-    if (!v) return;
-    if (!v->is_array()) throw std::runtime_error(std::string("\"") + key + "\" is not a list");
-    out.clear();
-    for (const Json& item : *v) {
-        T record;
-        from_json(item, record);
-        out.push_back(std::move(record));
+    /// Reads `object[key]` and keeps it to lo..hi.
+    void Number(const Json& object, const char* key, int& out, int lo, int hi) {
+        Field(object, key, out);
+        if (out >= lo && out <= hi) return;
+        const int kept = out < lo ? lo : hi;
+        Warn(key, eng::Format("{0} fuera de {1}..{2}; se usa {3}", out, lo, hi, kept));
+        out = kept;
     }
-}
+
+    /// Reads the records of the list `object[key]` with ReadRecord(reader, item, record); a record
+    /// for which it returns false (it has warned) is dropped.
+    template <class T>
+    void List(const Json& object, const char* key, std::vector<T>& out) {
+        auto it = object.find(key);
+        if (it == object.end() || it->is_null()) return;
+        if (!it->is_array()) {
+            Warn(key, "expected a list, found " + jsonfield::Quote(*it) + "; se descarta");
+            return;
+        }
+        std::vector<T> records;
+        for (size_t i = 0; i < it->size(); ++i) {
+            const std::string item = std::string(key) + "[" + std::to_string(i) + "]";
+            const Json& value = (*it)[i];
+            if (!value.is_object()) {
+                Warn(item, "expected an object, found " + jsonfield::Quote(value) + "; se descarta");
+                continue;
+            }
+            const std::string outer = path_;
+            path_ = Path(item);
+            T record;
+            if (ReadRecord(*this, value, record)) records.push_back(std::move(record));
+            path_ = outer;
+        }
+        out = std::move(records);
+    }
+
+    /// One warning about the field `field` of the record being read.
+    void Warn(std::string_view field, const std::string& problem) const {
+        eng::LogWarning(eng::Format("save_data.json: {0}: {1}", Path(field), problem));
+    }
+
+  private:
+    std::string Path(std::string_view field) const {
+        if (path_.empty()) return std::string(field);
+        return field.empty() ? path_ : path_ + "." + std::string(field);
+    }
+
+    std::string path_;  ///< the record being read ("episodesData[2].lvlComplete[0]"); empty at the root
+};
 
 }  // namespace sv::savejson

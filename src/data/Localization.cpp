@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonField.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
@@ -53,9 +54,17 @@ void ReadLocaleData(const std::string& text, std::unordered_map<std::string, std
     auto data = root.find("data");
     if (data == root.end() || data->is_null()) return;
     if (!data->is_array()) throw std::runtime_error("\"data\" is not a list");
-    for (const auto& pair : *data) {
-        if (!pair.is_object()) throw std::runtime_error("an entry of \"data\" is not an object");
-        table[pair.value("code", std::string())] = pair.value("value", std::string());
+    for (size_t i = 0; i < data->size(); ++i) {
+        const nlohmann::json& pair = (*data)[i];
+        std::string code, value;
+        try {
+            RequireObject(pair, "text");
+            ReadField(pair, "code", code);
+            ReadField(pair, "value", value);
+        } catch (const FieldError& e) {
+            throw e.Within("data[" + std::to_string(i) + "]");
+        }
+        table[code] = value;
     }
 }
 

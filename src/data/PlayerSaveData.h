@@ -11,6 +11,10 @@
 #include "data/TypeConstelation.h"
 
 namespace sv {
+namespace savejson {
+class Reader;
+}
+struct EpisodeNormalMode;
 
 struct PlayerSaveData {
     int highScoreEndless = 0;                         ///< best Endless-mode score
@@ -25,13 +29,19 @@ struct PlayerSaveData {
 
     /// The file's text: compact JSON, keys in declaration order.
     std::string ToJsonText() const;
-    /// Reads a file's text; throws (nlohmann or std::runtime_error) when it is not a save record.
+    /// Reads a file's text; throws (nlohmann or std::runtime_error) when it is not JSON or not an
+    /// object. Fields that cannot be kept are left out or clamped, each with a warning.
     static PlayerSaveData FromJsonText(const std::string& text);
+    /// Drops level entries numbered beyond the last level of their episode in `episodes` (an episode
+    /// the list lacks is left alone), and keeps episodesCompleted to the number of episodes, with a
+    /// warning each; returns how many values changed.
+    int CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes);
 
     friend bool operator==(const PlayerSaveData&, const PlayerSaveData&) = default;
 };
 
 void to_json(nlohmann::ordered_json& j, const PlayerSaveData& v);
-void from_json(const nlohmann::ordered_json& j, PlayerSaveData& v);
+/// Reads the record of the save file, warning about what cannot be kept; false drops it.
+bool ReadRecord(savejson::Reader& reader, const nlohmann::ordered_json& j, PlayerSaveData& v);
 
 }  // namespace sv

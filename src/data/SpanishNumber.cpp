@@ -1,7 +1,8 @@
 #include "data/SpanishNumber.h"
 
 #include <cctype>
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 namespace sv {
@@ -18,7 +19,7 @@ std::optional<float> SpanishNumber::Parse(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
 
-    std::string plain;  // the same number in the C format, for from_chars
+    std::string plain;  // the same number in the C format
     size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         if (text[i] == '-') plain += '-';
@@ -51,9 +52,12 @@ std::optional<float> SpanishNumber::Parse(std::string_view text) {
     }
     if (i != text.size() || digits == 0) return std::nullopt;
 
-    float value = 0;
-    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    // strtof rather than from_chars, which not every standard library has for floats; the game
+    // never changes the C locale, so '.' is the decimal point.
+    errno = 0;
+    char* end = nullptr;
+    const float value = std::strtof(plain.c_str(), &end);
+    if (errno == ERANGE || end != plain.c_str() + plain.size()) return std::nullopt;
     return value;
 }
 

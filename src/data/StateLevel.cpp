@@ -17,10 +17,7 @@ void from_json(const nlohmann::json& j, StateLevel& level) {
     ReadField(j, "typeConstelation", level.typeConstelation);
     ReadField(j, "typeRarity", level.typeRarity);
     ReadField(j, "typeDifficulty", level.typeDifficulty);
-    if (auto it = j.find("blockData"); it != j.end() && !it->is_null()) {
-        if (!it->is_array()) throw std::runtime_error("StateLevel.blockData: not an array");
-        for (const auto& block : *it) level.blockData.push_back(block.get<BlockData>());
-    }
+    ReadField(j, "blockData", level.blockData);
 }
 
 void to_json(nlohmann::json& j, const StateLevel& level) {

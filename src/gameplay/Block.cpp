@@ -1,5 +1,7 @@
 #include "gameplay/Block.h"
 
+#include <utility>
+
 #include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "core/Tags.h"
@@ -7,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
@@ -85,8 +88,9 @@ void Block::BuffStarHandler_OnBallEnter(Ball* ball) {
 }
 
 void Block::SetHits(int startshooting, int turns, bool isdobleHP) {
-    int hits = startshooting + turns;
-    SetHealthPoints(isdobleHP ? hits * 2 : hits);
+    // A level's hit-point base may be as large as its file says: saturate rather than overflow.
+    const int hits = eng::mathf::AddSaturated(startshooting, turns);
+    SetHealthPoints(isdobleHP ? eng::mathf::MulSaturated(hits, 2) : hits);
     SetColorIni(UpdateVisualState(healthPoints));
 }
 
@@ -209,8 +213,25 @@ void Block::OnDestroyBlockStar() {
     if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::Clear();
     if (blockCollider) blockCollider->SetEnabled(false);
     if (starBrightness) starBrightness->gameObject()->SetActive(true);
+    SetStarFreedOrder(true);
     PlaySfx(SoundType::STAR_FREE);
     if (auto* gm = GameManager::Instance()) gm->MoveBlockStar(this);
+}
+
+void Block::SetStarFreedOrder(bool freed) {
+    eng::SpriteRenderer* bubble = buffStarHandler && buffStarHandler->burbuja
+                                      ? buffStarHandler->burbuja->GetComponent<eng::SpriteRenderer>()
+                                      : nullptr;
+    if (freed) {
+        if (starSprite && starSprite->sortingOrder != freedStarOrder)
+            liveStarOrder = std::exchange(starSprite->sortingOrder, freedStarOrder);
+        if (bubble && bubble->sortingOrder != freedStarOrder)
+            liveBubbleOrder = std::exchange(bubble->sortingOrder, freedStarOrder);
+    } else {
+        if (starSprite && starSprite->sortingOrder == freedStarOrder)
+            starSprite->sortingOrder = liveStarOrder;
+        if (bubble && bubble->sortingOrder == freedStarOrder) bubble->sortingOrder = liveBubbleOrder;
+    }
 }
 
 void Block::ResetBlock() {
@@ -221,6 +242,7 @@ void Block::ResetBlock() {
         if (auto* renderer = SpriteRenderer()) renderer->color = eng::Color::White();
         if (blockCollider) blockCollider->SetEnabled(true);
         if (starBrightness) starBrightness->gameObject()->SetActive(false);
+        SetStarFreedOrder(false);
         if (buffStarHandler) {
             if (buffStarHandler->burbuja) buffStarHandler->burbuja->SetActive(false);
             buffStarHandler->transform().SetLocalScale(eng::Vec3::One());

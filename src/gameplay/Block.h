@@ -34,6 +34,9 @@ class Block : public eng::Component, public IHitBalls {
     /// The star image and its glow; the glow shows only on a freed star.
     eng::Ref<eng::SpriteRenderer> starSprite;
     eng::Ref<eng::SpriteRenderer> starBrightness;
+    /// Drawing order of a freed star's picture and bubble: under live blocks, so that a star parked
+    /// over a block never hides its number.
+    int freedStarOrder = 9;
     /// Shows the hit points.
     eng::Ref<eng::TextMesh> text;
     /// A label hidden when the block is destroyed.
@@ -88,6 +91,10 @@ class Block : public eng::Component, public IHitBalls {
     void OnCollisionStay2D(const eng::Collision2D& collision) override;
 
   private:
+    /// Puts the star's picture and bubble in the freed order, or back in the order they were made in.
+    void SetStarFreedOrder(bool freed);
+    int liveStarOrder = 0, liveBubbleOrder = 0;
+
     void BuffStarHandler_OnBallEnter(Ball* ball);
     void FixBallStuck(Ball* ball);
     void ExplosionDestroy(Ball* ball);

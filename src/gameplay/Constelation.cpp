@@ -9,6 +9,7 @@
 #include "data/RemoteSettingManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +63,11 @@ void Constelation::StartNewTurn() {
     } else if (settings) {
         valorStar = settings->CurrentLevelSelect().blockStartLife;
     }
+    // Every block starts with at least one hit point, as the balance values do.
+    if (const int startLife = eng::mathf::AddSaturated(valorStar, -numberadd); startLife < 1) {
+        eng::LogWarning(eng::Format("Vida inicial de los bloques {0} menor que 1: se usa 1", startLife));
+        valorStar = eng::mathf::AddSaturated(1, numberadd);
+    }
     transform().SetPosition({0, initialAdjust - (gm ? gm->CurrentLowerY() : 0), 0});
     StartCoroutine(InitiatRow());
     if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr) launcher->CheckReturn();
@@ -90,7 +96,8 @@ void Constelation::FinishPushDownTween() {
 }
 
 void Constelation::PushDownCells(int rowCreated) {
-    if (PowerUpManager* inventory = PowerUpManager::Instance()) inventory->ResetPowerUp(PowerUpType::SuperBall);
+    if (PowerUpManager* inventory = PowerUpManager::Instance())
+        inventory->ResetPowerUp(PowerUpType::SuperBall);
     if (GameManager* gm = GameManager::Instance()) gm->StartCheckObstacleSpawner();
     // A push-down still animating ends where it was going, so the board never drifts off its rows.
     FinishPushDownTween();
@@ -130,7 +137,7 @@ void Constelation::CrearNextRow() {
             block->SetHits(1, 0, false);
         } else {
             bool doble = eng::Random::Value() < levelData->dobleHPBrickProbability;
-            block->SetHits(valorStar - numberadd, nTurn, doble);
+            block->SetHits(eng::mathf::AddSaturated(valorStar, -numberadd), nTurn, doble);
             if (testweakBlock) block->SetHits(1, 0, false);
         }
         ++block->pointScore;

@@ -17,14 +17,17 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
-#include "launcher/BallLauncher.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameOverCollider.h"
 #include "gameplay/StarGridController.h"
+#include "launcher/BallLauncher.h"
 #include "obstacles/ObstaclesSpawner.h"
 #include "powerups/PowerUpClaimHandler.h"
+#include "powerups/PowerUpManager.h"
+#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/UIManager.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
 namespace {
@@ -159,9 +162,13 @@ std::optional<StateLevel> GameManager::ChooseLevel() {
         eng::LogWarning(eng::Format("testConstelation {0} no está en statesLevels",
                                     TypeConstelationName(testConstelation)));
     }
-    const GameSettingManager* settings = GameSettingManager::Instance();
+    GameSettingManager* settings = GameSettingManager::Instance();
     if (!settings || settings->CurrentMode() == GameMode::Endless) return GetNextLevel();
 
+    // However the level was chosen (level list, next, retry, command line), this play is measured
+    // against its saved result.
+    if (const LoadSaveManager* saves = LoadSaveManager::Instance())
+        settings->ReadCurrentSaveLevel(saves->CurrentPlayerData());
     const LevelNormalMode& selected = settings->CurrentLevelSelect();
     // A level without blocks could never be completed (and would divide its score by zero).
     if (selected.stateLevel.blockData.empty()) {
@@ -241,6 +248,9 @@ void GameManager::FadeHud(float from, float to) {
 
 void GameManager::ReturnToMainMenu() {
     isGameStarting = true;
+    // A run without a player to choose again ends here.
+    RunStats& run = RunStats::Current();
+    if (run.result.empty()) run.result = "error";
     if (LoadSceneManager* scenes = LoadSceneManager::Instance())
         scenes->LoadScene(LoadSceneManager::Scenes::MainMenu);
 }
@@ -348,8 +358,23 @@ void GameManager::SaveLevelResult() {
     LoadSaveManager* saves = LoadSaveManager::Instance();
     if (!saves) return;
     int starCount = 0;
+    const int starsBefore = saves->CurrentPlayerData().GetAllPlayerStars();
     levelSaved = saves->SaveCurrentLevel(LevelScore(), isNewLevelCompleted, starCount);
     RunStats::Current().stars = starCount;
+    CreditLevelRewards(starsBefore, saves->CurrentPlayerData().GetAllPlayerStars() - starsBefore);
+}
+
+void GameManager::CreditLevelRewards(int starsBefore, int starsGain) {
+    PowerUpManager* inventory = PowerUpManager::Instance();
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (inventory && settings && isNewLevelCompleted) {
+        const RewardPowerUp& reward = settings->CurrentLevelSelect().reward;
+        inventory->CreditPowerUps(reward.type, reward.count);
+    }
+    if (starsGain <= 0 || !uiManager) return;
+    if (UINormalLevelCompleteHandler* screen = uiManager->uiNormalModeLvlComplete.get())
+        if (const PanelTierStarsProgressHandler* tiers = screen->pnlTierStars.get())
+            tiers->GrantTierRewards(starsBefore, starsGain);
 }
 
 int GameManager::LevelScore() const {
@@ -415,7 +440,7 @@ void GameManager::OnEndCompleteLevel() {
 }
 
 void GameManager::OnCompleteLevelNormalMode() {
-    // The level's reward, at its first completion, is claimed before the level complete screen opens.
+    // The level's reward, credited at its first completion, is shown before the level complete screen opens.
     PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
     if (isNewLevelCompleted && claim && claim->ShowPopupClaimLevelReward()) {
         claim->OnCloseTrigger.Add(this, [this] { ShowCompleteLevelMenu(levelSaved); });
@@ -444,6 +469,10 @@ void GameManager::EndRunIfDone() {
 }
 
 void GameManager::ReturnGame() {
+    // Only a game over with a continue left, once: a stray continue must neither spend one nor clear
+    // the rows of a live board.
+    if (!isGameOver || isContinuing || continueLimit <= 0) return;
+    isContinuing = true;
     --continueLimit;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
@@ -452,6 +481,7 @@ void GameManager::ReturnGame() {
 }
 
 void GameManager::OnEndContinue() {
+    isContinuing = false;
     isGameOver = false;
 }
 

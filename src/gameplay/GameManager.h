@@ -110,6 +110,7 @@ class GameManager : public Singleton<GameManager> {
     float CurrentLowerY() const { return currentLowerY; }
     int IndexCurrentRow() const { return indexCurrentRow; }
     bool IsGameOver() const { return isGameOver; }
+    bool IsContinuing() const { return isContinuing; }
     Block* BlockGameover() const { return blockGameover.get(); }
     int ContinueLimit() const { return continueLimit; }
     int BlockLeft() const { return blockLeft; }
@@ -127,8 +128,9 @@ class GameManager : public Singleton<GameManager> {
     /// Grid directions: Up and Down step through ROW_DEF, Left and Right through COL_DEF.
     enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-    /// The last block has fallen: a won Normal level is merged into the save record at once, so
-    /// leaving during the wind-up keeps it; then the balls are called home and PreCompleteEvent runs.
+    /// The last block has fallen: a won Normal level is merged into the save record at once, with
+    /// its rewards, so leaving during the wind-up keeps them; then the balls are called home and
+    /// PreCompleteEvent runs.
     void OnLevelWon();
     /// The balls are home after the last block fell: the complete animation, then OnCompleteLevel.
     void PreCompleteEvent();
@@ -142,7 +144,8 @@ class GameManager : public Singleton<GameManager> {
     void ShowCompleteLevelMenu(std::optional<LevelSaveData> levelSave);
     /// The Endless constellation has been shown: the next level loads in this scene.
     void OnEndCompleteLevel();
-    /// The player continues: one continue is spent and the lowest rows are cleared.
+    /// The player continues: one continue is spent and the lowest rows are cleared. Only after a
+    /// game over, with a continue left and no continue already under way.
     void ReturnGame();
     /// The rows of a continue are gone: play resumes.
     void OnEndContinue();
@@ -164,8 +167,11 @@ class GameManager : public Singleton<GameManager> {
     // The end of a level.
     void SubscribeLevelEnd();
     void UnsubscribeLevelEnd();
-    /// Merges the won Normal level into the save record.
+    /// Merges the won Normal level into the save record and credits what the win earns.
     void SaveLevelResult();
+    /// Credits the level's reward at its first completion and every star tier mark that the gain
+    /// passes, so that leaving before their screens have run loses nothing; the screens only show them.
+    void CreditLevelRewards(int starsBefore, int starsGain);
     /// The level's whole score: the finished turns and the one the last block ended.
     int LevelScore() const;
     /// Counts the won level in the run's figures; ends a run that asked for this many levels.
@@ -201,6 +207,7 @@ class GameManager : public Singleton<GameManager> {
     std::optional<LevelSaveData> levelSaved;
     bool isNewLevelCompleted = false;
     bool isLevelCompleting = false;  ///< OnCompleteLevel is awaited (it runs once per level)
+    bool isContinuing = false;       ///< a continue is clearing its rows
 };
 
 }  // namespace sv

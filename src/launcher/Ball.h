@@ -30,8 +30,10 @@ class Ball : public eng::Component {
     float moveSpeed = 10;
     /// In flight and not yet counted back.
     bool isthrow = false;
-    /// Went through a worm hole during this flight.
+    /// Held by a worm hole now.
     bool isInWormHole = false;
+    /// Went through a worm hole during this flight: no worm hole takes it again before it is home.
+    bool wormHolePassed = false;
     eng::Gradient trailColorDefault;
     eng::Gradient trailColorBuff;
     /// Objects shown while the ball flies.

@@ -7,6 +7,7 @@
 #include "core/Events.h"
 #include "core/GlobalSetAlpha.h"
 #include "core/RunStats.h"
+#include "core/SceneController.h"
 #include "data/Localization.h"
 #include "data/RemoteSettingManager.h"
 #include "engine/anim/Animator.h"
@@ -77,6 +78,12 @@ void BallLauncher::OnEnable() {
         dragController_Outsite->onPointerEnter.Add(this,
                                                    &BallLauncher::DragController_Outsite_onPointerEnter);
     }
+}
+
+void BallLauncher::Start() {
+    // Every scene controller is enabled by now.
+    if (SceneController* scene = SceneController::Instance())
+        scene->overlayOpened.Add(this, &BallLauncher::CancelAim);
 }
 
 void BallLauncher::OnDisable() {
@@ -261,6 +268,7 @@ void BallLauncher::ReturnBalls(Ball* ball) {
     ball->ActiveParticle(false);
     ball->isthrow = false;
     ball->isInWormHole = false;
+    ball->wormHolePassed = false;
     if (isfirstball) {
         posFirst = ball->transform().position();
         isfirstball = false;
@@ -272,6 +280,7 @@ void BallLauncher::ResetBallState(Ball* ball) {
     if (!ball) return;
     ball->SetColliderEnabled(false);
     ball->isInWormHole = false;
+    ball->wormHolePassed = false;
     ball->isthrow = false;
     ball->ActiveParticle(false);
     if (auto* rb = ball->Rb2D()) rb->SetVelocity({});
@@ -335,7 +344,13 @@ void BallLauncher::DisplayBall(bool onlyFirst) {
         if (Ball* ball = balls[i].get()) ball->SetSpriteShown(!onlyFirst || i == 0);
 }
 
+void BallLauncher::OnRecallPressed() {
+    if (eng::Time::unscaledTime() < recallArmedAt) return;
+    ForceReset();
+}
+
 void BallLauncher::ShowInFlightPanel(bool show) {
+    if (show) recallArmedAt = eng::Time::unscaledTime() + recallGuardSeconds;
     // The power-up inventory swaps this panel with its own; without one the launcher shows it.
     if (PowerUpManager* inventory = PowerUpManager::Instance()) {
         inventory->ShowPanel(show);
@@ -412,6 +427,12 @@ void BallLauncher::CancelShotHandler_OnCancelShot() {
     if (launchPreview) launchPreview->SetLineAvailable(false);
 }
 
+void BallLauncher::CancelAim() {
+    if (!isDrag && !isClickInside && !isClickOutsite) return;
+    StopAiming();
+    HideAim();
+}
+
 void BallLauncher::StopAiming() {
     isDrag = false;
     isClickInside = false;
@@ -435,6 +456,9 @@ bool BallLauncher::PointerAim(eng::Vec2& aim) const {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return false;
     aim = camera->ScreenToWorldPoint(eng::Input::mousePosition()).xy();
+    // A finger on the launcher itself points nowhere; the floor must not turn it into a shot
+    // straight up.
+    if ((aim - transform().position().xy()).Length() < minAimDistance) return false;
     aim.y = std::max(aim.y, -posEndIsClick);
     return true;
 }

@@ -75,6 +75,9 @@ class BallLauncher : public eng::Component {
     eng::Ref<TutorialLauncherHandler> tutoHandler;
     /// The in-flight panel with the recall button, shown during every volley.
     eng::Ref<eng::Canvas> panelReturnBalls;
+    /// Real seconds for which the recall button ignores taps once it shows: it takes the place of
+    /// the power-up buttons, and a tap meant for one of those must not lose the turn.
+    float recallGuardSeconds = 0.5f;
     /// World units: aim points closer than this to the launcher give no direction and are ignored.
     float minAimDistance = 0.3f;
     /// Degrees: the smallest angle above horizontal a shot may take.
@@ -130,6 +133,8 @@ class BallLauncher : public eng::Component {
     void CheckReturn();
     /// Recalls a volley early and closes the turn; nothing between volleys.
     void ForceReset();
+    /// The recall button: ForceReset, once the button has been on screen for recallGuardSeconds.
+    void OnRecallPressed();
     void SetAlphaLauncher(float value);
     /// Shows every ball, or only entry 0.
     void DisplayBall(bool onlyFirst);
@@ -143,11 +148,15 @@ class BallLauncher : public eng::Component {
     void DragController_Outsite_onPointerUp();
     void DragController_Outsite_onPointerEnter();
     void CancelShotHandler_OnCancelShot();
+    /// A panel opened over the field: an aim held now is dropped, so its release behind the panel
+    /// fires nothing.
+    void CancelAim();
     /// One aim step toward a world point: the aim line follows it.
     void ContinueDrag(eng::Vec2 aim);
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -164,7 +173,8 @@ class BallLauncher : public eng::Component {
     eng::Routine DragRoutine();
     eng::Routine OutSide_DragRoutine();
     void StartDragRoutine();
-    /// The pointer in the world, raised to the aim floor.
+    /// The pointer in the world, raised to the aim floor; false without a camera, or while the
+    /// pointer is on the launcher (closer than minAimDistance), which gives no aim at all.
     bool PointerAim(eng::Vec2& aim) const;
     /// Ends the aim: every aiming flag off and both aim routines stopped.
     void StopAiming();
@@ -174,6 +184,7 @@ class BallLauncher : public eng::Component {
     bool AllBallsIn() const;
     void UpdateBallCounter();
     void ShowInFlightPanel(bool show);
+    double recallArmedAt = 0;  // unscaled time from which the recall button acts
 
     std::vector<eng::Ref<Ball>> balls;
     std::set<uint64_t> ballsCounted;  // instance ids

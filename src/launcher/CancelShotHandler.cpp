@@ -59,12 +59,14 @@ void CancelShotHandler::OnHide() {
 }
 
 void CancelShotHandler::Fade(float from, float to, bool hideAtEnd) {
-    // One fade at a time: a fade-in still running would fight the fade-out.
+    // One fade at a time: a fade-in still running would fight the fade-out. In real time, so an aim
+    // dropped by the pause menu takes its cancel area with it.
     eng::Tweens().Cancel(fadeTween);
     if (canvasGp) canvasGp->alpha = from;
-    eng::TweenBuilder tween = eng::Tweens().Value(gameObject(), from, to, fadeTime).OnUpdate([this](float a) {
-        if (canvasGp) canvasGp->alpha = a;
-    });
+    eng::TweenBuilder tween =
+        eng::Tweens().Value(gameObject(), from, to, fadeTime).IgnoreTimeScale().OnUpdate([this](float a) {
+            if (canvasGp) canvasGp->alpha = a;
+        });
     if (hideAtEnd) tween.OnComplete([this] { OnHide(); });
     fadeTween = tween.id();
 }

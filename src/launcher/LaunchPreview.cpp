@@ -40,7 +40,12 @@ void LaunchPreview::SetEndPoint(eng::Vec2 worldPoint, int overrideReflections) {
         eng::RaycastHit2D hit =
             eng::Physics2D::CircleCast(current, radiusBall, direction.Normalized(), budget, layerMask);
         if (!hit) {
-            points.emplace_back(current + direction * budget);
+            // The last segment is drawn as long as the aim vector, which reaches past the cast: it
+            // stops at whatever stands in its way, so it never runs through a wall.
+            const float reach = direction.Length() * budget;
+            eng::RaycastHit2D stop =
+                eng::Physics2D::CircleCast(current, radiusBall, direction.Normalized(), reach, layerMask);
+            points.emplace_back(stop ? stop.point : current + direction * budget);
             break;
         }
         points.emplace_back(hit.point);

@@ -34,6 +34,7 @@ void BlockNivelHandler::Build(const LevelNormalMode& dataLvl, const std::optiona
                               bool isAvailable) {
     currentLvl = dataLvl;
     currentSave = saveLvl;
+    this->isAvailable = isAvailable;
     if (eng::GameObject* marker = currentAnimSelect.get()) marker->SetActive(false);
 
     const GameSettingManager* settings = GameSettingManager::Instance();
@@ -83,6 +84,10 @@ void BlockNivelHandler::Build(const LevelNormalMode& dataLvl, const std::optiona
 
 void BlockNivelHandler::OnSelect() {
     OnSelectLevel.Invoke(currentLvl, currentSave);
+}
+
+void BlockNivelHandler::OnPointerClick(const eng::PointerEventData& /*data*/) {
+    if (!isAvailable) OnSelectLocked.Invoke(currentLvl);
 }
 
 }  // namespace sv

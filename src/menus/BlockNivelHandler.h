@@ -1,14 +1,16 @@
 #pragma once
 // One entry of the level list: the level's number (or, for the last level of the episode, the
 // constellation's thumbnail), the stars won, a reward icon and a marker on the next level to play.
-// A level that cannot be played yet is dimmed and its button does not react. A press raises
-// OnSelectLevel with the level and its stored result.
+// A level that cannot be played yet is dimmed and its button does not react; a tap on it raises
+// OnSelectLocked, so that the list can say why. A press raises OnSelectLevel with the level and its
+// stored result.
 #include <optional>
 
 #include "data/LevelNormalMode.h"
 #include "data/LevelSaveData.h"
 #include "engine/core/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace eng {
 class Button;
@@ -19,7 +21,7 @@ class Text;
 
 namespace sv {
 
-class BlockNivelHandler : public eng::Component {
+class BlockNivelHandler : public eng::Component, public eng::IPointerClickHandler {
   public:
     /// An empty and a full star image; one of them shows.
     struct PairStarImage {
@@ -39,11 +41,16 @@ class BlockNivelHandler : public eng::Component {
 
     using SelectList = eng::CallbackList<const LevelNormalMode&, const std::optional<LevelSaveData>&>;
     SelectList OnSelectLevel = SelectList::WithNoOp();
+    /// A tap on a level that cannot be played yet.
+    eng::CallbackList<const LevelNormalMode&> OnSelectLocked;
 
     void Awake() override;
     /// Shows the level with its stored result; `isAvailable` tells whether it can be played.
     void Build(const LevelNormalMode& dataLvl, const std::optional<LevelSaveData>& saveLvl, bool isAvailable);
     void OnSelect();
+    /// Taps reach the entry whether or not its button reacts; only a locked level's are taken here.
+    void OnPointerClick(const eng::PointerEventData& data) override;
+    bool IsAvailable() const { return isAvailable; }
 
     eng::Button* BtnRef() const { return btnRef.get(); }
     const LevelNormalMode& CurrentLvl() const { return currentLvl; }
@@ -53,6 +60,7 @@ class BlockNivelHandler : public eng::Component {
     eng::Ref<eng::Button> btnRef;
     LevelNormalMode currentLvl;
     std::optional<LevelSaveData> currentSave;
+    bool isAvailable = false;
 };
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 #include "data/GameSettingManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/services/Resources.h"
 
 namespace sv {
 namespace {
@@ -31,16 +32,19 @@ void LoadArtConstelationManager::MakeRecordsFromEpisodes() {
     for (const auto& [type, level] : levelOfType) {
         PathArtConstelationSO::PathRef record;
         record.type = type;
-        record.name = eng::Format("[{0}]: drawn", TypeConstelationName(type));
+        record.artPath = pathArtConfig.folderResource + "/" + TypeConstelationName(type);
+        record.name = eng::Format("[{0}]: {1}", TypeConstelationName(type), record.artPath);
         pathArtConfig.listPathRef.push_back(std::move(record));
     }
 }
 
 eng::SpriteRef LoadArtConstelationManager::MakeArtwork(const PathArtConstelationSO::PathRef& path) const {
-    if (!path.artPath.empty()) return eng::LoadSprite(path.artPath);
+    if (!path.artPath.empty() &&
+        !eng::Resources::Locate(path.artPath + "." + pathArtConfig.extension).empty())
+        return eng::LoadSprite(path.artPath + "." + pathArtConfig.extension);
     auto level = levelOfType.find(path.type);
-    if (level == levelOfType.end() || !drawConstelation) return nullptr;
-    return drawConstelation(level->second, artPixels);
+    if (level == levelOfType.end() || !drawArtwork) return nullptr;
+    return drawArtwork(level->second);
 }
 
 eng::SpriteRef LoadArtConstelationManager::LoadArtConstelation(TypeConstelation type) {

@@ -10,7 +10,7 @@
 #include "data/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/ui/UI.h"
-#include "menus/LoadArtConstelationManager.h"
+#include "gameplay/StarGridController.h"
 #include "menus/PanelFade.h"
 #include "menus/ScrollViewConstelationCollection.h"
 
@@ -23,7 +23,8 @@ void PressSound() {
 
 void PanelConstelationCollection::Awake() {
     if (eng::Canvas* c = canvas.get()) c->SetEnabled(false);
-    if (eng::Canvas* c = viewCanvas.get()) c->SetEnabled(false);
+    if (StarGridController* grid = starGridConstelation.get())
+        if (eng::Canvas* c = grid->Canvas()) c->SetEnabled(false);
     if (eng::Button* b = btnClose.get()) b->onClick.Add(this, &PanelConstelationCollection::StartClose);
     if (eng::Button* b = btnCloseConstelationView.get())
         b->onClick.Add(this, &PanelConstelationCollection::CloseConstelationView);
@@ -89,26 +90,39 @@ void PanelConstelationCollection::ShowConstelationView(const StateLevel& level) 
     if (eng::Text* t = txtSubtitleConstelacionView.get())
         t->text = Localization::GetConstelationSubtitle(type);
     if (eng::Button* b = btnCloseConstelationView.get()) b->interactable = true;
-    if (eng::Image* img = imgConstelationView.get())
-        if (LoadArtConstelationManager* art = LoadArtConstelationManager::Instance())
-            if (eng::SpriteRef artwork = art->LoadArtConstelation(type)) img->sprite = artwork;
-    if (eng::Canvas* c = viewCanvas.get()) c->SetEnabled(true);
-    if (eng::CanvasGroup* g = viewCanvasGp.get()) {
-        g->interactable = true;
-        PanelFade::Alpha(g, 0, 1, fadeTime);
+    StarGridController* grid = starGridConstelation.get();
+    if (!grid) return;
+    if (eng::Canvas* c = grid->Canvas()) c->SetEnabled(true);
+    eng::Ref<eng::CanvasGroup> group = grid->CanvasGp();
+    if (group) {
+        group->alpha = 0;
+        group->interactable = true;
     }
+    // The grid shows once the constellation is drawn, unless the view was closed meanwhile.
+    eng::Ref<PanelConstelationCollection> self = this;
+    grid->DrawConstelation(
+        level, StarGridController::ModoAnim::Ninguno,
+        [self, group] {
+            if (self && self->isConstelationOpen && group)
+                PanelFade::Alpha(group.get(), 0, 1, self->fadeTime);
+        },
+        false);
 }
 
 void PanelConstelationCollection::CloseConstelationView() {
     isConstelationOpen = false;
     PressSound();
     if (eng::Button* b = btnCloseConstelationView.get()) b->interactable = false;
-    eng::Ref<eng::Canvas> surface = viewCanvas;
-    if (eng::CanvasGroup* g = viewCanvasGp.get()) {
+    StarGridController* grid = starGridConstelation.get();
+    if (!grid) return;
+    eng::Ref<eng::Canvas> surface = grid->Canvas();
+    if (eng::CanvasGroup* g = grid->CanvasGp()) {
         g->interactable = false;
-        PanelFade::Alpha(g, 1, 0, fadeTime, [surface] {
+        PanelFade::Alpha(g, g->alpha, 0, fadeTime, [surface] {
             if (eng::Canvas* c = surface.get()) c->SetEnabled(false);
         });
+    } else if (surface) {
+        surface->SetEnabled(false);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The constellation collection: every constellation listed once, in episode order; those whose
-// episode the player has finished show their name and thumbnail and open a view of their artwork,
-// the others are locked and named "???". A counter shows how many are won of how many are listed.
-// The list is built once, when the menu starts.
+// episode the player has finished show their name and thumbnail and open a view that draws the
+// constellation on a star grid over its artwork; the others are locked and named "???". A counter
+// shows how many are won of how many are listed. The list is built once, when the menu starts.
 #include "core/IOverlayCanvas.h"
 #include "data/CollectionLeves.h"
 #include "engine/scene/Component.h"
@@ -11,13 +11,13 @@ namespace eng {
 class Button;
 class Canvas;
 class CanvasGroup;
-class Image;
 class Text;
 }  // namespace eng
 
 namespace sv {
 
 class ScrollViewConstelationCollection;
+class StarGridController;
 
 class PanelConstelationCollection : public eng::Component, public IOverlayCanvas {
   public:
@@ -31,10 +31,8 @@ class PanelConstelationCollection : public eng::Component, public IOverlayCanvas
     eng::Ref<eng::Text> txtTituloConstelacionView;
     eng::Ref<eng::Text> txtSubtitleConstelacionView;
     eng::Ref<eng::Text> txtUnlocks;
-    /// The detail view: its canvas and group, and the image showing the constellation's artwork.
-    eng::Ref<eng::Canvas> viewCanvas;
-    eng::Ref<eng::CanvasGroup> viewCanvasGp;
-    eng::Ref<eng::Image> imgConstelationView;
+    /// The detail view's star grid; its canvas and group are the view's.
+    eng::Ref<StarGridController> starGridConstelation;
     /// How many constellations are listed.
     int showOnly = 12;
 

@@ -10,6 +10,9 @@
 #include "menus/PanelFade.h"
 
 namespace sv {
+namespace {
+constexpr const char* kStartLevelEndless = "StartLevelEndless";
+}  // namespace
 
 void PanelEndlessMode::Awake() {
     if (eng::Canvas* c = canvas.get()) c->SetEnabled(false);
@@ -28,13 +31,15 @@ void PanelEndlessMode::ShowPanel() {
 }
 
 void PanelEndlessMode::OnClose() {
+    // Backing out after play was pressed cancels the start.
+    CancelInvoke(kStartLevelEndless);
     PanelFade::Close(this, canvas.get(), canvasGp.get(), timeShowFade);
 }
 
 void PanelEndlessMode::OnPlayEndless() {
     if (eng::CanvasGroup* g = canvasGp.get()) g->interactable = false;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON_PLAY);
-    Invoke([this] { StartLevelEndless(); }, delayStartGame);
+    Invoke([this] { StartLevelEndless(); }, delayStartGame, kStartLevelEndless);
 }
 
 void PanelEndlessMode::StartLevelEndless() {

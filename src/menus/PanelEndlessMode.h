@@ -29,6 +29,7 @@ class PanelEndlessMode : public eng::Component, public IOverlayCanvas {
     void Awake() override;
 
     void ShowPanel();
+    /// Closes the panel; a start that play set going is called off.
     void OnClose();
     void OnPlayEndless();
     void StartLevelEndless();

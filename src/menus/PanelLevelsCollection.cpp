@@ -58,7 +58,9 @@ void PanelLevelsCollection::BuildBlockLevels(const EpisodeNormalMode& episode,
                      [](const LevelNormalMode& a, const LevelNormalMode& b) { return a.nivel < b.nivel; });
     for (const LevelNormalMode& level : levels) {
         std::optional<LevelSaveData> save = epiSave.GetLevel(level.nivel);
-        const bool available = testAllLevels || epiSave.IsLevelAvailable(level.nivel);
+        // A level without blocks could never be played: it is dimmed like a closed one.
+        const bool playable = !level.stateLevel.blockData.empty();
+        const bool available = playable && (testAllLevels || epiSave.IsLevelAvailable(level.nivel));
         if (BlockNivelHandler* entry = GetBlock(level)) entry->Build(level, save, available);
     }
 }
@@ -74,6 +76,7 @@ BlockNivelHandler* PanelLevelsCollection::GetBlock(const LevelNormalMode& levelD
     if (!entry) return nullptr;
     entry->gameObject()->SetActive(true);
     entry->OnSelectLevel.Add(this, &PanelLevelsCollection::OnSelectLevelBlock);
+    entry->OnSelectLocked.Add(this, &PanelLevelsCollection::OnSelectLockedBlock);
     entry->gameObject()->SetName(eng::Format("block_nvl - {0}", levelDat.nivel));
     dicBlocksLvl[levelDat.nivel] = entry;
     return entry;
@@ -95,6 +98,22 @@ void PanelLevelsCollection::OnSelectLevelBlock(const LevelNormalMode& levelDat,
     if (eng::CanvasGroup* g = canvasGp.get()) g->interactable = false;
     if (LoadSceneManager* scenes = LoadSceneManager::Instance())
         scenes->LoadScene(LoadSceneManager::Scenes::Gameplay);
+}
+
+void PanelLevelsCollection::OnSelectLockedBlock(const LevelNormalMode& levelDat) {
+    eng::Text* hint = txtLockedHint.get();
+    if (!hint) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+    // Levels open one after the other: the one before must be won first.
+    hint->text = eng::Format(Localization::GetText("lv_locked_hint"), std::max(1, levelDat.nivel - 1));
+    hint->SetEnabled(true);
+    eng::Ref<eng::Text> label = hint;
+    constexpr float kFade = 0.5f;
+    const float total = lockedHintSeconds + kFade;
+    // The value is the time since the tap: shown at once, held, then faded over the last part.
+    PanelFade::Value(hint->gameObject(), 0, total, total, [label, total](float t) {
+        if (eng::Text* l = label.get()) l->color.a = std::clamp((total - t) / kFade, 0.0f, 1.0f);
+    });
 }
 
 void PanelLevelsCollection::OnClose() {

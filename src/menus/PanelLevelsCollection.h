@@ -34,6 +34,11 @@ class PanelLevelsCollection : public eng::Component, public IOverlayCanvas {
     eng::Prefab<BlockNivelHandler> blockNivelPrefab;
     eng::Ref<eng::RectTransform> blockLevelContent;
     eng::Ref<eng::Button> btnClose;
+    /// Says why a tapped level cannot be played yet ("lv_locked_hint" with the level to win first),
+    /// then fades away.
+    eng::Ref<eng::Text> txtLockedHint;
+    /// Seconds the hint stays before it fades.
+    float lockedHintSeconds = 2.5f;
     /// The episode panel's group, faded out while this panel fades in.
     eng::Ref<eng::CanvasGroup> canvasEpisodeSelect;
 
@@ -48,6 +53,7 @@ class PanelLevelsCollection : public eng::Component, public IOverlayCanvas {
     /// The entry of that level number, shown again; made and registered the first time.
     BlockNivelHandler* GetBlock(const LevelNormalMode& levelDat);
     void OnSelectLevelBlock(const LevelNormalMode& levelDat, const std::optional<LevelSaveData>& save);
+    void OnSelectLockedBlock(const LevelNormalMode& levelDat);
     void ActionOnCanvas() override { OnClose(); }
 
     /// The entry of a level number, or null.

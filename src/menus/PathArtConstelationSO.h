@@ -13,7 +13,8 @@ struct PathArtConstelationSO {
     struct PathRef {
         std::string name;  ///< label of the record ("[Tauro]: art/Tauro")
         TypeConstelation type = TypeConstelation::NINGUNO;
-        /// Resource path of the artwork sprite, without extension; "" when it has none.
+        /// Resource path of the artwork file, without extension ("art/constellations/Orion"); ""
+        /// when it has none.
         std::string artPath;
         /// The thumbnail, held by the record.
         eng::SpriteRef sprThumbRef;

@@ -2,7 +2,10 @@
 
 #include "audio/SoundManager.h"
 #include "data/LoadSaveManager.h"
+#include "data/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/services/Application.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/UI.h"
 #include "menus/PanelFade.h"
 #include "menus/TextHyperlinkHandler.h"
@@ -66,7 +69,19 @@ void TermUsesPanel::HyperlinkHandler_OnClickHyperlink(const std::string& linkID)
     const char* url = linkID == "linkTS" ? URL_TERM_USES : linkID == "linkPP" ? URL_PRIVACY_POLICY : nullptr;
     if (!url) return;
     PressSound();
-    eng::Application::OpenURL(url);
+    const std::string file = PageFile(url);
+    if (file.empty()) {
+        eng::LogWarning(std::string("the page is missing from the resources: ") + url);
+        return;
+    }
+    eng::Application::OpenFile(file);
+}
+
+std::string TermUsesPanel::PageFile(const std::string& page) {
+    std::string file = eng::Resources::Locate(page + "-" + Localization::CurrentCodeLoc() + ".html");
+    if (file.empty())
+        file = eng::Resources::Locate(page + "-" + std::string(Localization::defaultCodeLoc) + ".html");
+    return file;
 }
 
 }  // namespace sv

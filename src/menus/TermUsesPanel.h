@@ -19,8 +19,13 @@ class TextHyperlinkHandler;
 
 class TermUsesPanel : public eng::Component {
   public:
-    static constexpr const char* URL_TERM_USES = "https://starvolley.example/terms-of-use";
-    static constexpr const char* URL_PRIVACY_POLICY = "https://starvolley.example/privacy-policy";
+    /// The two pages ship with the game, one per language ("legal/terms-of-use-esES.html"); the
+    /// game is offline and collects nothing, so there is nothing to fetch from anywhere.
+    static constexpr const char* URL_TERM_USES = "legal/terms-of-use";
+    static constexpr const char* URL_PRIVACY_POLICY = "legal/privacy-notice";
+
+    /// The file of a page in the current language, else in English; "" when neither is there.
+    static std::string PageFile(const std::string& page);
 
     /// Seconds of the fade in and out.
     float showFadeTime = 0.5f;

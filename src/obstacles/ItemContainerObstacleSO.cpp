@@ -1,5 +1,7 @@
 #include "obstacles/ItemContainerObstacleSO.h"
 
+#include <algorithm>
+
 #include "core/RandomExtension.h"
 #include "data/GameSettingManager.h"
 #include "data/JsonField.h"
@@ -85,12 +87,19 @@ void from_json(const nlohmann::json& j, ItemContainerObstacleSO::ChanceInstanceD
 void from_json(const nlohmann::json& j, ItemContainerObstacleSO::ObstacleItemSpawnData& band) {
     spawntable::ReadBandHead(j, "ObstacleItemSpawnData", band);
     ReadField(j, "chancesInstance", band.chancesInstance);
+    // The tries count through the chances in order, so they must come in the order their
+    // conditions are met; equal conditions keep the file's order.
+    std::stable_sort(band.chancesInstance.begin(), band.chancesInstance.end(),
+                     [](const ItemContainerObstacleSO::ChanceInstanceData& a,
+                        const ItemContainerObstacleSO::ChanceInstanceData& b) {
+                         return a.completeLevelCondition < b.completeLevelCondition;
+                     });
 }
 
 void from_json(const nlohmann::json& j, ItemContainerObstacleSO& config) {
     ReadField(j, "prefabsObstacleItems", config.prefabsObstacleItemNames);
-    config.obstaclesLevelsConfig =
-        spawntable::ReadBands<ItemContainerObstacleSO::ObstacleItemSpawnData>(j, "obstaclesLevelsConfig");
+    config.obstaclesLevelsConfig = spawntable::ReadBands<ItemContainerObstacleSO::ObstacleItemSpawnData>(
+        j, "obstaclesLevelsConfig", config.source);
 }
 
 }  // namespace sv

@@ -20,10 +20,11 @@ class ItemContainerObstacleSO {
     };
     /// One band of levels.
     struct ObstacleItemSpawnData {
-        std::string name;                                 ///< label written by OnValidate
-        int lvlFrom = 1;                                  ///< 1..999: first level index of the band
-        int lvlTo = 1;                                    ///< 1..999: last level index of the band (included)
-        std::vector<ChanceInstanceData> chancesInstance;  ///< the chances, tried in order
+        std::string name;  ///< label written by OnValidate
+        int lvlFrom = 1;   ///< 1..999: first level index of the band
+        int lvlTo = 1;     ///< 1..999: last level index of the band (included)
+        /// The chances, tried in order: read from a file, they are sorted by their condition.
+        std::vector<ChanceInstanceData> chancesInstance;
     };
 
     /// Names of the container templates (in the file); the scene resolves them into the templates.
@@ -32,6 +33,8 @@ class ItemContainerObstacleSO {
     std::vector<ContainerTemplate> prefabsObstacleItems;
     /// The bands; every band covering a level takes part.
     std::vector<ObstacleItemSpawnData> obstaclesLevelsConfig;
+    /// The file the table is read from, named in the warnings about its bands.
+    std::string source;
 
     /// The templates of the containers to create now, or nothing. Tries, in order, every chance from
     /// tryUses on whose condition percent has reached, in every band covering levelCount; each try

@@ -91,8 +91,8 @@ void from_json(const nlohmann::json& j, ObstaclesConfigSO::ObstacleSpawnData& ba
 }
 
 void from_json(const nlohmann::json& j, ObstaclesConfigSO& config) {
-    config.obstaclesLevelsConfig =
-        spawntable::ReadBands<ObstaclesConfigSO::ObstacleSpawnData>(j, "obstaclesLevelsConfig");
+    config.obstaclesLevelsConfig = spawntable::ReadBands<ObstaclesConfigSO::ObstacleSpawnData>(
+        j, "obstaclesLevelsConfig", config.source);
 }
 
 }  // namespace sv

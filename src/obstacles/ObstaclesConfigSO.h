@@ -33,6 +33,8 @@ class ObstaclesConfigSO {
 
     /// The bands, searched in order.
     std::vector<ObstacleSpawnData> obstaclesLevelsConfig;
+    /// The file the table is read from, named in the warnings about its bands.
+    std::string source;
 
     /// The kinds to create now: from the first band covering levelCount that still has a free slot,
     /// one roll per free slot whose threshold percent has reached. Nothing when no band applies.

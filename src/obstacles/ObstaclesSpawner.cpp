@@ -4,6 +4,7 @@
 
 #include "audio/FxManager.h"
 #include "audio/SoundManager.h"
+#include "core/Events.h"
 #include "core/PoolManager.h"
 #include "data/GameSettingManager.h"
 #include "engine/core/Format.h"
@@ -36,6 +37,28 @@ void ObstaclesSpawner::Awake() {
     }
 }
 
+void ObstaclesSpawner::OnEnable() {
+    Events::OnCompleteLevel.Add(this, &ObstaclesSpawner::StopCreating);
+}
+
+void ObstaclesSpawner::OnDisable() {
+    Events::OnCompleteLevel.Remove(this, &ObstaclesSpawner::StopCreating);
+}
+
+std::vector<Obstacule*> ObstaclesSpawner::OnField(const std::vector<eng::Ref<Obstacule>>& list) {
+    std::vector<Obstacule*> out;
+    for (const auto& listed : list)
+        if (Obstacule* o = listed.get();
+            o && o->gameObject()->activeInHierarchy() && std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+    return out;
+}
+
+void ObstaclesSpawner::StopCreating() {
+    for (eng::RoutineHandle& routine : creating) StopCoroutine(routine);
+    creating.clear();
+}
+
 void ObstaclesSpawner::CheckAndInstantObstacule() {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
@@ -48,7 +71,7 @@ void ObstaclesSpawner::CheckAndInstantObstacule() {
     if (auto kinds = currentConfigObstacle.GetObstacle(percent, obstaclesTypeCreated, levelIndex)) {
         // Counted at once: the slots are used although the obstacles appear one by one.
         obstaclesTypeCreated.insert(obstaclesTypeCreated.end(), kinds->begin(), kinds->end());
-        StartCoroutine(CreateObstacule(std::move(*kinds)));
+        creating.push_back(StartCoroutine(CreateObstacule(std::move(*kinds))));
     }
 
     auto templates = currentConfigItemObstacle.GetItemObstacle(percent, tryInstanceItemObs, levelIndex);
@@ -58,13 +81,11 @@ void ObstaclesSpawner::CheckAndInstantObstacule() {
         record.itemObsGet = tryInstanceItemObs;
         settings->SetCurrentSaveLevel(record);
     }
-    StartCoroutine(CreateItemObstacule(std::move(*templates)));
+    creating.push_back(StartCoroutine(CreateItemObstacule(std::move(*templates))));
 }
 
 int ObstaclesSpawner::GetObstacleActiveCount() const {
-    return static_cast<int>(std::count_if(obstaculeslist.begin(), obstaculeslist.end(), [](const auto& o) {
-        return o && o->gameObject()->activeInHierarchy();
-    }));
+    return static_cast<int>(ObstaclesOnField().size());
 }
 
 void ObstaclesSpawner::ClearAllObstacule(bool isPowerUpClear, float delayDestroy) {
@@ -76,13 +97,16 @@ void ObstaclesSpawner::ClearAllObstacule(bool isPowerUpClear, float delayDestroy
     }
     // The power-up's clear keeps the level's slots used; the level's end starts afresh.
     if (isPowerUpClear) return;
+    StopCreating();
     obstaculeslist.clear();
     obstaclesTypeCreated.clear();
     tryInstanceItemObs = 0;
 }
 
 void ObstaclesSpawner::SetPositionAndForceObstacle(Obstacule* obstacle) {
-    // The freest point: the one whose nearest listed obstacle (active or not) is farthest away.
+    // The freest point: the one whose nearest obstacle or container on the field is farthest away.
+    std::vector<Obstacule*> others = ObstaclesOnField();
+    for (Obstacule* container : ContainersOnField()) others.push_back(container);
     eng::Vec3 chosen{};
     float best = 0;
     for (const auto& pointRef : listSpawnObstaclesPositions) {
@@ -90,10 +114,8 @@ void ObstaclesSpawner::SetPositionAndForceObstacle(Obstacule* obstacle) {
         if (!point) continue;
         const eng::Vec3 at = point->transform().position();
         float score = kFreeScore;
-        for (const auto* list : {&obstaculeslist, &obstaculesItemlist})
-            for (const auto& listed : *list)
-                if (const Obstacule* other = listed.get())
-                    score = std::min(score, SqrDistance(other->transform().position(), at));
+        for (const Obstacule* other : others)
+            if (other != obstacle) score = std::min(score, SqrDistance(other->transform().position(), at));
         if (score > best) {
             best = score;
             chosen = at;
@@ -137,8 +159,9 @@ eng::Routine ObstaclesSpawner::CreateItemObstacule(std::vector<ContainerTemplate
 }
 
 eng::Routine ObstaclesSpawner::DestroyObstacle(float delay) {
-    // Walks the obstacles listed when the clear began; those placed meanwhile stay.
-    const std::vector<eng::Ref<Obstacule>> listed = obstaculeslist;
+    // Walks the obstacles on the field when the clear began, each once; those placed meanwhile stay.
+    std::vector<eng::Ref<Obstacule>> listed;
+    for (Obstacule* o : ObstaclesOnField()) listed.emplace_back(o);
     for (const auto& ref : listed) {
         if (!ref) continue;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::DESTROY_OBSTACLE);

@@ -39,14 +39,20 @@ class ObstaclesSpawner : public eng::Component {
 
     /// Picks the table pair of the current mode, for the life of the scene.
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// The per-turn check, at every push of the rows.
     void CheckAndInstantObstacule();
-    /// Listed ordinary obstacles active now (an obstacle listed twice counts twice).
+    /// Ordinary obstacles on the field now (one listed twice, reused from the pool, counts once).
     int GetObstacleActiveCount() const;
     /// Removes the ordinary obstacles: with effects one by one when delayDestroy > 0, else at once. A
-    /// clear that is not the power-up's also starts the level's obstacle state afresh.
+    /// clear that is not the power-up's is the level's end: obstacles and containers still due are
+    /// not created, and the level's obstacle state starts afresh.
     void ClearAllObstacule(bool isPowerUpClear, float delayDestroy);
+    /// Drops the obstacles and containers still due; from the moment the level is complete nothing
+    /// new enters it.
+    void StopCreating();
     /// Places a new obstacle at the freest spawn point and pushes it away from its side.
     void SetPositionAndForceObstacle(Obstacule* obstacle);
 
@@ -59,11 +65,16 @@ class ObstaclesSpawner : public eng::Component {
     const std::vector<eng::Ref<Obstacule>>& Obstaculeslist() const { return obstaculeslist; }
     const std::vector<eng::Ref<Obstacule>>& ObstaculesItemlist() const { return obstaculesItemlist; }
     const std::vector<ObstaculeType>& ObstaclesTypeCreated() const { return obstaclesTypeCreated; }
+    /// The ordinary obstacles and the containers on the field now, each once, in order of placement.
+    std::vector<Obstacule*> ObstaclesOnField() const { return OnField(obstaculeslist); }
+    std::vector<Obstacule*> ContainersOnField() const { return OnField(obstaculesItemlist); }
     int TryInstanceItemObs() const { return tryInstanceItemObs; }
 
   private:
     /// Highest squared distance a spawn point scores: beyond it every point is as free.
     static constexpr float kFreeScore = 20;
+    /// The obstacles of a list that are on the field, each once, in order of placement.
+    static std::vector<Obstacule*> OnField(const std::vector<eng::Ref<Obstacule>>& list);
 
     ObstaclesConfigSO currentConfigObstacle;
     ItemContainerObstacleSO currentConfigItemObstacle;
@@ -71,6 +82,7 @@ class ObstaclesSpawner : public eng::Component {
     std::vector<eng::Ref<Obstacule>> obstaculesItemlist;
     std::vector<ObstaculeType> obstaclesTypeCreated;
     int tryInstanceItemObs = 0;
+    std::vector<eng::RoutineHandle> creating;
 };
 
 }  // namespace sv

@@ -26,32 +26,41 @@ Table Load(const std::string& resource) {
         return {};
     }
     try {
-        Table table = j.get<Table>();
+        Table table;
+        table.source = resource;
+        from_json(j, table);
         table.OnValidate();
         return table;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("obstaculos: " + resource + " no se puede leer (" + e.what() +
                         "); la tabla queda vacia");
         return {};
     }
 }
 
-/// The readable bands of `j[key]`; each broken one is left out with a warning.
+/// " of config/obstaclesNormal" for the warnings about a table read from that file.
+inline std::string OfSource(const std::string& source) {
+    return source.empty() ? std::string() : " de " + source;
+}
+
+/// The readable bands of `j[key]`; each broken one is left out with a warning naming the band and
+/// the table's file `source`.
 template <class Band>
-std::vector<Band> ReadBands(const nlohmann::json& j, const char* key) {
+std::vector<Band> ReadBands(const nlohmann::json& j, const char* key, const std::string& source) {
     std::vector<Band> bands;
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return bands;
     if (!it->is_array()) {
-        eng::LogWarning(std::string("obstaculos: ") + key + " no es una lista; queda vacia");
+        eng::LogWarning(std::string("obstaculos: ") + key + OfSource(source) +
+                        " no es una lista; queda vacia");
         return bands;
     }
     for (size_t i = 0; i < it->size(); ++i) {
         try {
             bands.push_back((*it)[i].template get<Band>());
-        } catch (const nlohmann::json::exception& e) {
-            eng::LogWarning(eng::Format("obstaculos: {0}[{1}] no se puede leer ({2}); se descarta", key,
-                                        static_cast<int>(i), e.what()));
+        } catch (const std::exception& e) {
+            eng::LogWarning(eng::Format("obstaculos: {0}[{1}]{2} no se puede leer ({3}); se descarta", key,
+                                        static_cast<int>(i), OfSource(source), e.what()));
         }
     }
     return bands;

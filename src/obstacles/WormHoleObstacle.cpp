@@ -41,7 +41,7 @@ void WormHoleObstacle::OnDisable() {
 void WormHoleObstacle::OnBallCollider(Ball* ball) {
     Obstacule::OnBallCollider(ball);
     // Once through a worm hole in a flight is enough; a ball already counted back is not taken.
-    if (ball->isInWormHole || !ball->isthrow) return;
+    if (ball->isInWormHole || ball->wormHolePassed || !ball->isthrow) return;
     StartCoroutine(RandomLaunch(ball));
 }
 
@@ -75,6 +75,7 @@ eng::Routine WormHoleObstacle::RandomLaunch(eng::Ref<Ball> ballRef) {
     ball->ActiveParticle(false);
     ball->isthrow = false;
     ball->isInWormHole = true;
+    ball->wormHolePassed = true;
     const uint64_t id = nextHoldId++;
     holds.push_back({ballRef, id});
 
@@ -107,6 +108,8 @@ void WormHoleObstacle::PutOut(Ball* ball) {
     if (eng::Rigidbody2D* body = ball->Rb2D()) body->AddForce(away, eng::ForceMode2D::Force);
     ball->ActiveParticle(true);
     ball->isthrow = true;
+    // Out of the hole: a ball that then sticks on a block is freed like any other.
+    ball->isInWormHole = false;
 }
 
 bool WormHoleObstacle::EndHold(uint64_t id) {

@@ -1,5 +1,7 @@
 #include "powerups/DestroyRowPU.h"
 
+#include <algorithm>
+
 #include "audio/FxManager.h"
 #include "audio/SoundManager.h"
 #include "engine/render/CameraShaker.h"
@@ -24,11 +26,22 @@ bool DestroyRowPU::CanActivate() const {
 }
 
 void DestroyRowPU::Activate() {
-    StartCoroutine(RemoveRowManualRutine(ROW_DESTROY, [this] { UpdateButtonAndCounterText(); }));
+    StartRemoval(ROW_DESTROY, [this] { UpdateButtonAndCounterText(); });
 }
 
 void DestroyRowPU::CustomActivate(int RowToDestroy, std::function<void()> onFinish) {
-    StartCoroutine(RemoveRowManualRutine(RowToDestroy, std::move(onFinish)));
+    StartRemoval(RowToDestroy, std::move(onFinish));
+}
+
+void DestroyRowPU::StartRemoval(int countDestroy, std::function<void()> onFinish) {
+    std::erase_if(removals, [](const eng::RoutineHandle& h) { return !h.IsRunning(); });
+    eng::RoutineHandle removal = StartCoroutine(RemoveRowManualRutine(countDestroy, std::move(onFinish)));
+    if (removal.IsRunning()) removals.push_back(removal);
+}
+
+bool DestroyRowPU::IsRemovingRows() const {
+    return std::any_of(removals.begin(), removals.end(),
+                       [](const eng::RoutineHandle& h) { return h.IsRunning(); });
 }
 
 eng::Routine DestroyRowPU::RemoveRowManualRutine(int countDestroy, std::function<void()> onFinish) {

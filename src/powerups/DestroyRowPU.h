@@ -2,6 +2,7 @@
 // The row destroyer: destroys the lowest row that still holds a live block. It also clears the rows
 // of a continue after a game over (CustomActivate).
 #include <functional>
+#include <vector>
 
 #include "powerups/PowerUpHandler.h"
 
@@ -26,6 +27,8 @@ class DestroyRowPU : public PowerUpHandler {
     /// Destroys that many lowest rows one after the other, then calls onFinish (also when the count
     /// is below 1 or the rows run out, so a waiting continue always resumes).
     void CustomActivate(int RowToDestroy, std::function<void()> onFinish);
+    /// A removal is under way: a press's or a continue's.
+    bool IsRemovingRows() const;
 
     eng::Routine RemoveRowManualRutine(int countDestroy, std::function<void()> onFinish);
     eng::Routine DestroyBlockDelay();
@@ -33,6 +36,11 @@ class DestroyRowPU : public PowerUpHandler {
   protected:
     /// Only when the board has a row with a live block.
     bool CanActivate() const override;
+
+  private:
+    void StartRemoval(int countDestroy, std::function<void()> onFinish);
+
+    std::vector<eng::RoutineHandle> removals;
 };
 
 }  // namespace sv

@@ -44,7 +44,9 @@ bool PowerUpClaimHandler::ShowPopupClaimLevelReward() {
     data.type = reward.type;
     data.claimAdd = reward.count;
     data.claimAdsAdd = reward.adsCount;
-    return ShowPopupClaim(data);
+    ShowPopupClaim(data);
+    isRewardCredited = true;
+    return true;
 }
 
 bool PowerUpClaimHandler::ShowPopupClaim() {
@@ -62,10 +64,12 @@ bool PowerUpClaimHandler::ShowPopupClaim(const PowerUpClaimData& claimPU) {
     SetGroup(canvasGpPopUpReward.get(), 0, false);
     if (btnTapToReward) btnTapToReward->interactable = true;
     isShowRewardLevel = true;
+    isRewardCredited = false;
     // Every popup starts at its first step, so the back key reveals a reward before it claims it.
     isShowingPowerUp = false;
     if (btnClaim) btnClaim->interactable = true;
     currentPowerUpDrop = claimPU;
+    if (canvasGpCard) canvasGpCard->alpha = 1;
     if (canvas) canvas->SetEnabled(true);
     eng::Tweens().Cancel(fadeTweenId);
     if (canvasGp) {
@@ -108,14 +112,14 @@ void PowerUpClaimHandler::OnTapToReward() {
 void PowerUpClaimHandler::OnClaim() {
     Hide();
     PlayButtonSound();
-    OnClaimPowerUp.Invoke(currentPowerUpDrop, false);
+    if (!isRewardCredited) OnClaimPowerUp.Invoke(currentPowerUpDrop, false);
 }
 
 void PowerUpClaimHandler::Hide() {
     if (canvasGpRewardImage) canvasGpRewardImage->alpha = 0;
     if (btnClaim) btnClaim->interactable = false;
     eng::Tweens().Cancel(fadeTweenId);
-    eng::Ref<eng::CanvasGroup> group = canvasGp;
+    eng::Ref<eng::CanvasGroup> group = canvasGpCard ? canvasGpCard : canvasGp;
     fadeTweenId = eng::Tweens()
                       .Value(gameObject(), 1, 0, fadeTime)
                       .OnUpdate([group](float a) {
@@ -128,7 +132,22 @@ void PowerUpClaimHandler::Hide() {
 void PowerUpClaimHandler::OnClose() {
     if (auto* scene = SceneController::Instance()) scene->RemoveOverlay(this);
     isShowRewardLevel = false;
-    if (canvas) canvas->SetEnabled(false);
+    if (canvasGpCard && canvasGp) {
+        // The card is gone; the backdrop goes now, as the next screen comes over it. A popup opened
+        // again meanwhile cancels this fade.
+        eng::Ref<eng::CanvasGroup> group = canvasGp;
+        fadeTweenId = eng::Tweens()
+                          .Value(gameObject(), canvasGp->alpha, 0, fadeTime)
+                          .OnUpdate([group](float a) {
+                              if (group) group->alpha = a;
+                          })
+                          .OnComplete([this] {
+                              if (canvas) canvas->SetEnabled(false);
+                          })
+                          .id();
+    } else if (canvas) {
+        canvas->SetEnabled(false);
+    }
     if (OnCloseTrigger.Empty()) return;
     // Emptied before the handlers run: a handler that opens the popup again subscribes afresh.
     eng::CallbackList<> handlers = std::move(OnCloseTrigger);

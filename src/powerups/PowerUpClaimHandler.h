@@ -1,7 +1,8 @@
 #pragma once
 // The popup that grants new uses of a power-up, in two steps: a reward image with a tap-to-reward
 // button, then the power-up's icon, name, description and amount with a claim button. Claiming
-// raises OnClaimPowerUp (the inventory adds the uses) and closes the popup; its one-shot
+// raises OnClaimPowerUp (the inventory adds the uses) and closes the popup; a level's reward was
+// credited when the level was won, so claiming it only closes the popup. Its one-shot
 // OnCloseTrigger lets the level's wind-up go on. The back key presses the current step's button.
 #include <string_view>
 #include <vector>
@@ -45,10 +46,14 @@ class PowerUpClaimHandler : public Singleton<PowerUpClaimHandler>, public IOverl
     eng::Ref<eng::Button> btnTapToReward;
     /// The second step: details and claim button.
     eng::Ref<eng::CanvasGroup> canvasGpPopUpReward;
+    /// The popup's card, without the dark backdrop: on closing it fades first, and the backdrop
+    /// after it, while whatever comes next (the level complete screen) fades in over the dark.
+    eng::Ref<eng::CanvasGroup> canvasGpCard;
     /// The first step's reward image.
     eng::Ref<eng::CanvasGroup> canvasGpRewardImage;
 
-    /// Raised with the reward and false (the claim button's amount) when the player claims.
+    /// Raised with the reward and false (the claim button's amount) when the player claims a reward
+    /// that is not yet the player's (not for a level's reward, credited when the level was won).
     eng::CallbackList<PowerUpClaimData, bool> OnClaimPowerUp =
         eng::CallbackList<PowerUpClaimData, bool>::WithNoOp();
     /// Raised once when the popup has closed, then emptied.
@@ -58,11 +63,12 @@ class PowerUpClaimHandler : public Singleton<PowerUpClaimHandler>, public IOverl
     bool IsShowingPowerUp() const { return isShowingPowerUp; }
     const PowerUpClaimData& CurrentPowerUpDrop() const { return currentPowerUpDrop; }
 
-    /// Normal mode, first completion of a level: shows the level's reward; false when it has none.
+    /// Normal mode, first completion of a level: shows the level's reward, already credited to the
+    /// player when the level was won; false when it has none.
     bool ShowPopupClaimLevelReward();
     /// Endless mode, after each level: shows a reward drawn from the table; false when none is drawn.
     bool ShowPopupClaim();
-    /// Shows the popup for that reward (always true).
+    /// Shows the popup for a reward that claiming grants (always true).
     bool ShowPopupClaim(const PowerUpClaimData& claimPU);
     void ActionOnCanvas() override;
 
@@ -82,6 +88,8 @@ class PowerUpClaimHandler : public Singleton<PowerUpClaimHandler>, public IOverl
     PowerUpClaimData currentPowerUpDrop;
     bool isShowRewardLevel = false;
     bool isShowingPowerUp = false;
+    /// The reward shown is already the player's: claiming it grants nothing.
+    bool isRewardCredited = false;
     int fadeTweenId = -1;
 };
 

@@ -2,11 +2,12 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameSettingManager.h"
+#include "data/PowerUpStateData.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
-#include "launcher/BallLauncher.h"
+#include "powerups/PowerUpManager.h"
 
 namespace sv {
 
@@ -28,9 +29,11 @@ void PowerUpHandler::OnDisable() {
 }
 
 void PowerUpHandler::OnPressButton() {
-    // Never while a volley is in flight or the balls are still sliding home.
-    auto* gm = GameManager::Instance();
-    if (BallLauncher* launcher = gm ? gm->BLauncher() : nullptr; launcher && !launcher->IsReadyToLaunch())
+    // Only when the player could shoot, and never while rows are being removed: a second removal
+    // would pick the same lowest row.
+    if (const GameManager* gm = GameManager::Instance(); gm && !gm->CheckValidPlay()) return;
+    if (const PowerUpManager* inventory = PowerUpManager::Instance();
+        inventory && inventory->IsRemovingRows())
         return;
     if (powerUpCountLeft <= 0) return;
     if (!CanActivate()) return;
@@ -43,7 +46,7 @@ void PowerUpHandler::OnPressButton() {
 }
 
 void PowerUpHandler::AddMoreUses(int value) {
-    powerUpCountLeft += value;
+    powerUpCountLeft = PowerUpStateData::AddCount(powerUpCountLeft, value);
     OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
     UpdateButtonAndCounterText();
 }

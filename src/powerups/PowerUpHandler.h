@@ -34,8 +34,8 @@ class PowerUpHandler : public eng::Component {
     void OnEnable() final;
     void OnDisable() final;
 
-    /// Spends one use and runs the effect: only between volleys, with a use left, and when the
-    /// effect has something to act on.
+    /// Spends one use and runs the effect: only when the player could shoot and no rows are being
+    /// removed, with a use left, and when the effect has something to act on.
     void OnPressButton();
     void AddMoreUses(int value);
     /// The label shows the uses left; the button is interactable exactly when some are left.

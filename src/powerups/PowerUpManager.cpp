@@ -15,12 +15,29 @@
 #include "powerups/PowerUpHandler.h"
 
 namespace sv {
+namespace {
+
+bool InNormalMode() {
+    const auto* settings = GameSettingManager::Instance();
+    return !settings || settings->CurrentMode() == GameMode::Normal;
+}
+
+/// The save record's count of a power-up (its first entry), 0 without one.
+int SavedCount(const PlayerSaveData& save, PowerUpType type) {
+    for (const PowerUpStateData& entry : save.powerUpsRemaining)
+        if (entry.type == type) return entry.count;
+    return 0;
+}
+
+}  // namespace
 
 void PowerUpManager::OnAwake() {
     ResetStatePowerUps();
-    auto* settings = GameSettingManager::Instance();
-    if (settings && settings->CurrentMode() == GameMode::Endless) return;
+    if (!InNormalMode()) return;
     LoadPlayerPowerUps();
+    // Debug mode's 99 free uses must never reach the save.
+    if (auto* settings = GameSettingManager::Instance(); settings && settings->DebugMode()) return;
+    recordsCounts = true;
     // Subscribed after loading, so the loading itself is not written back.
     for (auto& powerUp : powerUps)
         if (powerUp) powerUp->OnUpdatePowerUpCountLeft.Add(this, &PowerUpManager::OnUpdatePowerUpValue);
@@ -52,6 +69,17 @@ void PowerUpManager::IncrementPowerUpsValue(PowerUpType type, int valuePlus) {
     if (auto* powerUp = GetPowerUp(type)) powerUp->AddMoreUses(valuePlus);
 }
 
+void PowerUpManager::CreditPowerUps(PowerUpType type, int valuePlus) {
+    if (type == PowerUpType::Unknown || valuePlus <= 0) return;
+    PowerUpHandler* powerUp = GetPowerUp(type);
+    if (powerUp) powerUp->AddMoreUses(valuePlus);
+    // A recorded power-up has just written its new count; otherwise the record takes the uses itself.
+    if (!InNormalMode() || (recordsCounts && powerUp)) return;
+    if (auto* save = LoadSaveManager::Instance())
+        OnUpdatePowerUpValue(
+            type, PowerUpStateData::AddCount(SavedCount(save->CurrentPlayerData(), type), valuePlus));
+}
+
 void PowerUpManager::ActivePowerUp(PowerUpType type) {
     if (auto* powerUp = GetPowerUp(type)) powerUp->Activate();
 }
@@ -78,6 +106,13 @@ void PowerUpManager::RemoveRow(int countDestroy, std::function<void()> onFinish)
         }
     eng::LogWarning("PowerUpManager: no row destroyer in the scene; the continue clears no rows");
     if (onFinish) onFinish();
+}
+
+bool PowerUpManager::IsRemovingRows() const {
+    return std::any_of(powerUps.begin(), powerUps.end(), [](const eng::Ref<PowerUpHandler>& powerUp) {
+        auto* rowDestroyer = dynamic_cast<const DestroyRowPU*>(powerUp.get());
+        return rowDestroyer && rowDestroyer->IsRemovingRows();
+    });
 }
 
 void PowerUpManager::UpdateEnableButtons(bool isEnable) {

@@ -2,7 +2,8 @@
 // The power-up inventory of the gameplay scene: finds a power-up by its type, adds uses, runs or
 // resets its effect, switches the buttons with the phases of a level and swaps the power-up panel
 // for the in-flight panel during a volley. In Normal mode the counts come from the player's save
-// record and every change is written back into it (the file itself is written on pause and quit).
+// record and every change is written back into it (the file itself is written on pause and quit);
+// in debug mode the counts, with their free uses, are never written back.
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,9 @@ class PowerUpManager : public Singleton<PowerUpManager> {
     PowerUpHandler* GetPowerUp(PowerUpType type) const;
     /// Adds uses to the first power-up of that type; nothing when there is none.
     void IncrementPowerUpsValue(PowerUpType type, int valuePlus);
+    /// Adds uses the player has earned for good (a level's reward, a star tier mark): in Normal mode
+    /// they reach the save record even when the inventory does not record its counts (debug mode).
+    void CreditPowerUps(PowerUpType type, int valuePlus);
     /// Runs the effect of the first power-up of that type without spending a use.
     void ActivePowerUp(PowerUpType type);
     /// Resets the first power-up of that type.
@@ -43,6 +47,8 @@ class PowerUpManager : public Singleton<PowerUpManager> {
     /// Clears that many lowest rows through the row destroyer, then calls onFinish (always, so a
     /// continue resumes play even without a row destroyer in the scene).
     void RemoveRow(int countDestroy, std::function<void()> onFinish);
+    /// The row destroyer is removing rows (after a press or for a continue).
+    bool IsRemovingRows() const;
     /// Switches every power-up's button component on or off.
     void UpdateEnableButtons(bool isEnable);
     /// The claim popup of the scene, or null.
@@ -61,6 +67,10 @@ class PowerUpManager : public Singleton<PowerUpManager> {
 
   protected:
     void OnAwake() override;
+
+  private:
+    /// Every count change is written into the save record (Normal mode, not debug mode).
+    bool recordsCounts = false;
 };
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 // The four power-ups, stored by number in the save file and in level and tier rewards.
+#include <string>
 
 namespace sv {
 
@@ -10,5 +11,8 @@ enum class PowerUpType : int {
     ObstacleDestroy = 3,
     AddBalls = 4,
 };
+
+/// The enumeration name ("RowDestroy"); "Unknown" for anything else.
+std::string ToString(PowerUpType type);
 
 }  // namespace sv

@@ -314,6 +314,7 @@ void AddStarParts(Block* block, eng::GameObject* root) {
     glow->sortingOrder = b::kOrderFreedGlow;
     glowObject->SetActive(false);
     block->starBrightness = glow;
+    block->freedStarOrder = b::kOrderFreedStar;
 
     eng::GameObject* buffObject = Child("BuffStar", root);
     auto* area = buffObject->AddComponent<eng::CircleCollider2D>();
@@ -356,7 +357,7 @@ std::shared_ptr<LevelData> LoadLevelData(const std::string& resource) {
     if (!text) return data;
     try {
         from_json(nlohmann::json::parse(*text), *data);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
                         "); se usan los valores por defecto");
         *data = LevelData{};
@@ -380,10 +381,16 @@ void AddWall(eng::GameObject* walls, const char* name, Vec2 centre, Vec2 size, V
 
 std::shared_ptr<const Block_SO> BoardPrefabs::BlockKind(CellType kind) {
     // Drawn once per run, like every procedural sprite, and shared by all blocks of the kind.
-    static std::map<CellType, std::shared_ptr<const Block_SO>> kinds;
-    auto& config = kinds[kind];
-    if (!config) config = MakeBlockKind(kind);
-    return config;
+    // Every kind at the first call: levels bring in new kinds as a session goes on, and sprites
+    // drawn then would stay scattered over the memory of the scenes played in between.
+    static const std::map<CellType, std::shared_ptr<const Block_SO>> kinds = [] {
+        std::map<CellType, std::shared_ptr<const Block_SO>> all;
+        for (int k = static_cast<int>(CellType::Block); k <= static_cast<int>(CellType::Triangle270); ++k)
+            all[static_cast<CellType>(k)] = MakeBlockKind(static_cast<CellType>(k));
+        return all;
+    }();
+    auto it = kinds.find(kind);
+    return it != kinds.end() ? it->second : kinds.at(CellType::Block);  // level files hold known kinds only
 }
 
 std::vector<BlockTemplate> BoardPrefabs::BlockTemplates() {
@@ -412,9 +419,10 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
     if (star) root->SetLayer(launcher::kStarLayer);
     auto* text = Child("Text", root, TextPosition(kind))->AddComponent<eng::TextMesh>();
     bool thin = kind == CellType::BlockRectangle || kind == CellType::BlockRectangle90;
-    text->characterSize = star   ? b::kStarTextSize
-                          : thin ? b::kThinHitPointTextSize
-                                 : b::kHitPointTextSize * (IsTriangle(kind) ? 0.8f : 1.0f);
+    text->characterSize = star               ? b::kStarTextSize
+                          : thin             ? b::kThinHitPointTextSize
+                          : IsTriangle(kind) ? b::kTriangleHitPointTextSize
+                                             : b::kHitPointTextSize;
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

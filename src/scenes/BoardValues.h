@@ -62,6 +62,9 @@ inline constexpr eng::Color kHitPointTextColor = eng::Color::White();
 inline constexpr eng::Color kStarTextColor = eng::Color::Hex(0x1A1440);
 inline constexpr float kHitPointTextSize = 0.3f;  ///< line height, block units
 inline constexpr float kStarTextSize = 0.26f;
+/// Triangles are scaled less than squares (0.58 against 0.7): their numbers are drawn larger in
+/// block units so that they come out as large as a square's.
+inline constexpr float kTriangleHitPointTextSize = kHitPointTextSize * 0.7f / (0.45f + 0.13f);
 /// Thin bricks have little room: their numbers fill the short side so they stay readable.
 inline constexpr float kThinHitPointTextSize = 0.44f;
 inline constexpr float kFreedStarGlowDiameter = 1.1f;
@@ -82,6 +85,7 @@ inline constexpr eng::Color kLineColor = eng::Color::Hex(0xCFE0FF, 0.8f);
 // Drawing order (higher in front).
 inline constexpr int kOrderLine = 5;
 inline constexpr int kOrderFreedGlow = 8;
+inline constexpr int kOrderFreedStar = 9;  ///< a freed star and its bubble, under live blocks
 inline constexpr int kOrderBlock = 10;
 inline constexpr int kOrderStar = 11;
 inline constexpr int kOrderBubble = 12;

@@ -45,24 +45,18 @@ std::optional<StartSelection>& PendingSelection() {
 void ApplySelection(GameSettingManager* settings, const StartSelection& selection) {
     settings->SwitchMode(selection.mode);
     if (selection.mode != GameMode::Normal) return;
-    const std::vector<EpisodeNormalMode> episodes =
-        LevelFileLoader::LoadNormalEpisodes().value_or(std::vector<EpisodeNormalMode>{});
-    auto episode = std::find_if(episodes.begin(), episodes.end(), [&](const EpisodeNormalMode& e) {
-        return e.numberEpisode == selection.episode;
-    });
-    if (episode == episodes.end()) {
+    NormalLevelLookup found = GameplayScene::FindNormalLevel(selection.episode, selection.level);
+    if (!found.episode) {
         eng::LogWarning(eng::Format("No hay episodio {0} en NormalModeEpisodes", selection.episode));
         return;
     }
-    auto level = std::find_if(episode->levelsData.begin(), episode->levelsData.end(),
-                              [&](const LevelNormalMode& l) { return l.nivel == selection.level; });
-    if (level == episode->levelsData.end()) {
+    if (!found.level) {
         eng::LogWarning(
             eng::Format("El episodio {0} no tiene nivel {1}", selection.episode, selection.level));
         return;
     }
-    settings->SetEpisode(*episode);
-    settings->SetLevel(*level);
+    settings->SetEpisode(*found.episode);
+    settings->SetLevel(*found.level);
 }
 
 void BuildServices(eng::World& w) {
@@ -78,6 +72,21 @@ void BuildServices(eng::World& w) {
 }
 
 }  // namespace
+
+NormalLevelLookup GameplayScene::FindNormalLevel(int numberEpisode, int nivel) {
+    NormalLevelLookup found;
+    const std::optional<std::vector<EpisodeNormalMode>> episodes = LevelFileLoader::LoadNormalEpisodes();
+    found.filesRead = episodes.has_value();
+    if (!episodes) return found;
+    auto episode = std::find_if(episodes->begin(), episodes->end(),
+                                [&](const EpisodeNormalMode& e) { return e.numberEpisode == numberEpisode; });
+    if (episode == episodes->end()) return found;
+    found.episode = *episode;
+    auto level = std::find_if(episode->levelsData.begin(), episode->levelsData.end(),
+                              [&](const LevelNormalMode& l) { return l.nivel == nivel; });
+    if (level != episode->levelsData.end()) found.level = *level;
+    return found;
+}
 
 void GameplayScene::SetStartSelection(std::optional<StartSelection> selection) {
     PendingSelection() = selection;

@@ -105,8 +105,9 @@ eng::Button* ButtonObject(const std::string& name, GameObject* parent, Vec2 at, 
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = image;
     if (accent) themed.emplace_back(image);
-    Label(Stretched("Label", go), {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true},
-          key);
+    GameObject* caption = eng::CreateUIObject("Label", go, {0, 0}, {1, 1}, {}, {-2 * hud::kButtonPadding, 0});
+    FittedLabel(caption, {hud::kButtonFont, accent ? hud::kButtonTextColor : hud::kTextColor, true});
+    caption->AddComponent<TextLocale>(caption->GetComponent<eng::Text>(), key);
     return button;
 }
 
@@ -184,8 +185,9 @@ void BuildNormalHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
                     {hud::kSubtitleFontNormal, hud::kSubtleTextColor});
     ui->txtScoreNormalValue = ScoreColumn(canvas, "txtScoreValue", parts.themed);
     // The star bar of the level's score.
-    GameObject* starSlot = Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
-                                 {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
+    GameObject* starSlot =
+        Place("StarProgressSlot", canvas, {(hud::kStarBarLeft + hud::kStarBarRight) / 2, hud::kStarBarY},
+              {hud::kStarBarRight - hud::kStarBarLeft, hud::kStarBarHeight});
     ui->pnlStarProgress = LevelCompletePrefabs::BuildStarBar(&starSlot->transform());
     ui->graphicHideTransicion.emplace_back(ui->txtNameConstelationNormal.get());
     ui->graphicHideTransicion.emplace_back(ui->txtSubtitleConstelationNormal.get());
@@ -316,13 +318,16 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     Label(Place("Text", popup, {w / 2, h - 205}, {w - 120, 110}),
           {hud::kPopupTextFont, hud::kSubtleTextColor}, "gp_continue_text");
     const Vec2 ring{hud::kCountdownRing, hud::kCountdownRing};
-    parts.themed.emplace_back(Picture(Place("Ring", popup, {w / 2, 390}, ring), hud::kPanelBorderColor,
+    parts.themed.emplace_back(Picture(Place("Ring", popup, {w / 2, 500}, ring), hud::kPanelBorderColor,
                                       eng::SpriteFactory::Ring(ring.x / 100, 0.12f, 100)));
-    ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 390}, {ring.x, 160}),
+    ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 500}, {ring.x, 160}),
                              {hud::kCountdownFont, hud::kTextColor, true});
     ui->btnViewVideo =
-        ButtonObject("btnViewVideo", popup, {w / 2, 125}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+        ButtonObject("btnViewVideo", popup, {w / 2, 250}, {hud::kButtonWidth, hud::kButtonHeight}, true,
                      "gp_continue_button", parts.themed);
+    ui->btnNoThanks =
+        ButtonObject("btnNoThanks", popup, {w / 2, 100}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
+                     false, "gp_no_thanks", parts.themed);
 }
 
 void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
@@ -347,6 +352,30 @@ void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
                                 "gp_retry_button", parts.themed);
     ui->btnHomeGameover = ButtonObject("btnHomeGameover", popup, {w / 2 + button.x / 2 + 20, 125}, button,
                                        false, "gp_home_button", parts.themed);
+}
+
+// The end of an episode: a card saying that the constellation joined the collection and which
+// episode opened, in front of everything; the sequence's ships and banner show above it.
+void BuildEpisodeComplete(UIManager* ui, eng::Transform* parent, HudParts& parts) {
+    GameObject* screen = CanvasObject("EpisodeCompleteCanvas", parent, hud::kCanvasEpisodeComplete);
+    ui->episodeCompleteGroup = screen->AddComponent<eng::CanvasGroup>();
+    // Takes every tap: the way back to the menu is under way.
+    Picture(Stretched("Backdrop", screen), hud::kEpisodeBackdropColor, nullptr, true);
+    const float w = hud::kPopupWidth, h = hud::kEpisodeCardHeight, b = hud::kPopupBorder;
+    GameObject* card = Place("Card", screen, {hud::kPopupX, hud::kEpisodeCardY}, {w, h});
+    const Vec2 outer{w + 2 * b, h + 2 * b};
+    parts.themed.emplace_back(Picture(Place("Border", card, {w / 2, h / 2}, outer), hud::kPanelBorderColor,
+                                      Rounded(outer, 44 + b)));
+    Picture(Place("Panel", card, {w / 2, h / 2}, {w, h}), hud::kPanelColor, Rounded({w, h}, 44));
+    ui->txtEpisodeJoined = Label(Place("txtEpisodeJoined", card, {w / 2, h - 120}, {w - 80, 160}),
+                                 {hud::kEpisodeJoinedFont, hud::kTextColor, true});
+    auto* opened = Label(Place("txtEpisodeOpened", card, {w / 2, 95}, {w - 80, 110}),
+                         {hud::kEpisodeOpenedFont, hud::kPanelBorderColor, true});
+    parts.themed.emplace_back(opened);
+    ui->txtEpisodeOpened = opened;
+    auto* canvas = screen->GetComponent<eng::Canvas>();
+    ui->episodeCompleteCanvas = canvas;
+    canvas->SetEnabled(false);
 }
 
 void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {
@@ -595,6 +624,7 @@ UIManager* HudPrefabs::BuildHud(eng::Transform* parent, GameOverCollider* warnin
     BuildCombo(ui, &root->transform(), parts);
     BuildFeedback(ui, &root->transform(), parts);
     BuildGameOver(ui, &root->transform(), parts);
+    BuildEpisodeComplete(ui, &root->transform(), parts);
     BuildWarning(ui, &root->transform());
     ui->uiNormalModeLvlComplete = LevelCompletePrefabs::BuildLevelCompleteScreen(&root->transform());
     ui->animStartCompleteHandler =

@@ -12,6 +12,7 @@ inline constexpr int kCanvasHudControls = 11;
 inline constexpr int kCanvasCombo = 20;
 inline constexpr int kCanvasFeedback = 21;
 inline constexpr int kCanvasGameOver = 40;
+inline constexpr int kCanvasEpisodeComplete = 45;  ///< over the level complete screen as it fades
 
 // The HUD band above the field. The top wall (y = 4.6) meets the canvas at about y = 1737 on a 9:16
 // screen, so everything stays above kBandBottom.
@@ -67,13 +68,15 @@ inline constexpr float kFeedbackSeconds = 1.3f;
 // Game over screen.
 inline constexpr eng::Color kBackdropColor = eng::Color::Hex(0x000000, 0.62f);
 inline constexpr float kPopupX = 540, kPopupY = 1000, kPopupWidth = 860;
-inline constexpr float kContinueHeight = 800, kFailedHeight = 900;
+inline constexpr float kContinueHeight = 940, kFailedHeight = 900;
+inline constexpr float kDeclineButtonHeight = 100;
 inline constexpr float kPopupBorder = 6;
 inline constexpr float kPopupTitleFont = 72, kPopupTextFont = 38;
 inline constexpr float kCountdownFont = 130, kCountdownRing = 230;
 inline constexpr float kPopupScoreFont = 84, kPopupBestFont = 58;
 inline constexpr float kButtonWidth = 520, kButtonHeight = 132, kButtonFont = 50;
 inline constexpr float kSmallButtonWidth = 360;
+inline constexpr float kButtonPadding = 28;  ///< each side of a button's caption
 
 // Danger warning: a red band over the warning zone and a line of text under the bottom line.
 inline constexpr float kWarningBandBottom = -2.9f, kWarningBandTop = -2.0f, kWarningBandWidth = 6.0f;
@@ -95,6 +98,10 @@ inline constexpr float kCompleteFlight = 1.4f;
 inline constexpr float kCompleteStagger = 0.16f;
 inline constexpr float kCompleteFromY = -1.6f, kCompleteToY = 3.6f, kCompleteRowStep = 0.55f;
 inline constexpr float kBannerY = 0.6f, kBannerSize = 0.55f;
+// End-of-episode card, under the sequence's banner so that both show.
+inline constexpr eng::Color kEpisodeBackdropColor = eng::Color::Hex(0x000000, 0.3f);
+inline constexpr float kEpisodeCardY = 620, kEpisodeCardHeight = 380;
+inline constexpr float kEpisodeJoinedFont = 46, kEpisodeOpenedFont = 42;
 inline constexpr float kShipTrailSeconds = 0.22f, kShipTrailWidth = 0.13f;
 
 // Floating damage texts.

@@ -21,6 +21,7 @@
 #include "launcher/LaunchVFX.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/LauncherValues.h"
+#include "ui/TextFitWidth.h"
 
 namespace sv {
 namespace {
@@ -130,8 +131,13 @@ eng::Canvas* BuildInFlightPanel(eng::Transform* parent, BallLauncher* launcher) 
     GameObject* canvas = Canvas("panelReturnBalls", parent, l::kRecallCanvasOrder);
     GameObject* button = UIBox("btnReturnBalls", canvas, l::kRecallButton, l::kRecallColor, true);
     auto* recall = button->AddComponent<eng::Button>();
-    recall->onClick.Add(launcher, &BallLauncher::ForceReset);
-    auto* label = eng::CreateUIObject("Text", button, {0, 0}, {1, 1})->AddComponent<eng::Text>();
+    recall->onClick.Add(launcher, &BallLauncher::OnRecallPressed);
+    auto* label = eng::CreateUIObject("Text", button, {0, 0}, {1, 1}, {}, {-2 * l::kRecallPadding, 0})
+                      ->AddComponent<eng::Text>();
+    label->wrap = false;
+    auto* fit = label->gameObject()->AddComponent<TextFitWidth>();
+    fit->maxFontSize = l::kRecallFontSize;
+    fit->minFontSize = l::kRecallFontSize * 0.6f;
     label->fontSize = l::kRecallFontSize;
     label->color = l::kRecallTextColor;
     label->bold = true;

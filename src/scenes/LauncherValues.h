@@ -58,7 +58,7 @@ inline constexpr eng::Color kCounterColor = eng::Color::White();
 inline constexpr eng::Color kCounterPowerUpColor = eng::Color::Hex(0x7CF0B0);
 inline constexpr float kCounterY = -0.38f;  ///< below the launcher, over the panel under the floor
 inline constexpr float kCounterSize = 0.24f;
-inline constexpr float kBonusCounterY = -0.62f;
+inline constexpr float kBonusCounterY = 0.5f;  ///< above the ball, clear of the power-up buttons below
 /// Seconds the bonus-ball label shows before it has faded out.
 inline constexpr float kBonusLabelTime = 1.6f;
 inline constexpr eng::Color kAimColor = eng::Color::Hex(0xEAF4FF, 0.85f);
@@ -95,6 +95,7 @@ inline constexpr eng::Rect kRecallButton{390, 70, 300, 130};
 inline constexpr eng::Color kRecallColor = eng::Color::Hex(0x2B2470, 0.9f);
 inline constexpr eng::Color kRecallTextColor = eng::Color::Hex(0xEAF4FF);
 inline constexpr float kRecallFontSize = 54;
+inline constexpr float kRecallPadding = 24;  ///< each side of its caption
 
 // Canvas order: the pointer areas under everything, the panels above the HUD.
 inline constexpr int kAreaCanvasOrder = -20;

@@ -10,8 +10,9 @@
 #include "scenes/LevelEndValues.h"
 #include "scenes/PowerUpPrefabs.h"
 #include "scenes/PowerUpValues.h"
-#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/PanelStarProgressHandler.h"
+#include "ui/PanelTierStarsProgressHandler.h"
+#include "ui/TextFitWidth.h"
 #include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
@@ -84,8 +85,12 @@ eng::Button* BuildButton(eng::GameObject* parent, const std::string& name, Vec2 
     eng::Image* body = AddImage(go, RoundedBox(size, size.y * 0.3f), color, true);
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = body;
-    AddText(Stretched("label", go), Localization::GetTextOrMarker(labelKey), le::kButtonLabelSize,
-            eng::Color::White(), true);
+    eng::GameObject* label =
+        eng::CreateUIObject("label", go, {0, 0}, {1, 1}, {}, {-2 * le::kButtonLabelPadding, 0});
+    AddText(label, Localization::GetTextOrMarker(labelKey), le::kButtonLabelSize, eng::Color::White(), true);
+    auto* fit = label->AddComponent<TextFitWidth>();
+    fit->maxFontSize = le::kButtonLabelSize;
+    fit->minFontSize = le::kButtonLabelMinSize;
     return button;
 }
 

@@ -50,36 +50,39 @@ inline constexpr float kArtAlpha = 0.9f;
 inline constexpr int kLevelCompleteSortingOrder = 40;
 inline constexpr eng::Color kDimColor = eng::Color::Hex(0x03040F, 0.78f);
 inline constexpr eng::Vec2 kPanelCentre{540, 1000};
-inline constexpr eng::Vec2 kPanelSize{900, 1180};
+inline constexpr eng::Vec2 kPanelSize{900, 1300};
 inline constexpr float kPanelCorner = 48;
 inline constexpr eng::Color kPanelTop = eng::Color::Hex(0x2B2466);
 inline constexpr eng::Color kPanelBottom = eng::Color::Hex(0x121034);
 inline constexpr eng::Color kPanelRim = eng::Color::Hex(0x8FA8FF, 0.55f);
-inline constexpr float kTitleY = 1450;  ///< centres, reference pixels
+// Centres in reference pixels, top to bottom; each row keeps clear of the next.
+inline constexpr float kTitleY = 1555;
 inline constexpr float kTitleSize = 84;
-inline constexpr float kSubTitleY = 1360;
+inline constexpr float kSubTitleY = 1465;
 inline constexpr float kSubTitleSize = 46;
 inline constexpr eng::Color kSubTitleColor = eng::Color::Hex(0xB9C6FF);
-inline constexpr float kStarsY = 1170;
+inline constexpr float kStarsY = 1295;
 inline constexpr float kStarSpacing = 230;
 inline constexpr float kStarSize = 190;  ///< the middle star; the side ones are smaller
 inline constexpr float kSideStarScale = 0.82f;
 inline constexpr float kSideStarLift = -30;  ///< side stars sit a little lower: an arc
 inline constexpr eng::Color kStarOffColor = eng::Color::Hex(0x3A3A78);
 inline constexpr eng::Color kStarOnColor = eng::Color::Hex(0xFFD45C);
-inline constexpr float kScoreLabelY = 990;
+inline constexpr float kScoreLabelY = 1135;
 inline constexpr float kScoreLabelSize = 40;
-inline constexpr float kScoreY = 910;
+inline constexpr float kScoreY = 1055;
 inline constexpr float kScoreSize = 104;
-inline constexpr float kTierBarY = 760;  ///< room kept for the star tier bar
-inline constexpr float kButtonsY = 560;
-inline constexpr float kButtonHeight = 160;
-inline constexpr float kSideButtonWidth = 200;  ///< retry and home
+inline constexpr float kTierBarY = 790;  ///< the star tier bar; its title and figures stand above it
+inline constexpr float kButtonsY = 505;
+inline constexpr float kButtonHeight = 150;
+inline constexpr float kSideButtonWidth = 250;  ///< retry and home
 inline constexpr float kNextWidth = 300;
-inline constexpr float kButtonGap = 36;
+inline constexpr float kButtonGap = 24;
+inline constexpr float kButtonLabelPadding = 22;  ///< each side: a label never runs edge to edge
 inline constexpr eng::Color kButtonColor = eng::Color::Hex(0x4A57C8);
 inline constexpr eng::Color kNextColor = eng::Color::Hex(0x2FB88A);
 inline constexpr float kButtonLabelSize = 54;
+inline constexpr float kButtonLabelMinSize = 30;
 inline constexpr float kStarPop = 0.35f;  ///< seconds of one star's "lvlUP" pop
 
 // HUD star bar (the Normal HUD places and sizes it).

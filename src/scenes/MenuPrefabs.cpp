@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UI.h"
+#include "gameplay/StarGridController.h"
 #include "menus/BlockEpisodeHandler.h"
 #include "menus/BlockNivelHandler.h"
 #include "menus/ExitGameConfirmation.h"
@@ -24,6 +25,8 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneValues.h"
 #include "scenes/SkyBackground.h"
+#include "scenes/StarGridArt.h"
+#include "scenes/StarGridPrefabs.h"
 
 namespace sv {
 namespace {
@@ -114,8 +117,8 @@ LoadArtConstelationManager* MenuPrefabs::BuildArtManager() {
     auto* art =
         eng::CreateGameObject("LoadArtConstelationManager")->AddComponent<LoadArtConstelationManager>();
     art->drawConstelation = ConstelationArt::Draw;
+    art->drawArtwork = StarGridArt::Draw;
     art->thumbPixels = menu::kThumbPixels;
-    art->artPixels = menu::kArtworkPixels;
     return art;
 }
 
@@ -296,6 +299,11 @@ PanelLevelsCollection* MenuPrefabs::BuildLevelsPanel() {
     component->blockLevelContent = grid->GetComponent<eng::RectTransform>();
     component->blockNivelPrefab = BuildLevelEntry;
     component->btnClose = BackButton("BtnLevelsBack", panel.root);
+    eng::Text* hint = W::Label("LockedHint", panel.root, Centered(540, menu::kLockedHintY, 900, 110), "",
+                               menu::kFontBody, menu::kGold, TextAlign::Center, false, true);
+    hint->SetEnabled(false);
+    hint->raycastTarget = false;
+    component->txtLockedHint = hint;
     return component;
 }
 
@@ -387,19 +395,14 @@ PanelConstelationCollection* MenuPrefabs::BuildCollectionPanel() {
 
     W::PanelParts view = W::Panel("CollectionView", menu::kOrderCollectionView, panel.root);
     W::SkyBackdrop(view.root);
+    component->starGridConstelation = StarGridPrefabs::BuildViewGrid(view.root);
     component->txtTituloConstelacionView = W::Label("Title", view.root, Centered(540, 1580, 900, 110), "", 84,
                                                     menu::kCyan, TextAlign::Center, false, true);
     component->txtSubtitleConstelacionView =
         W::Label("Subtitle", view.root, Centered(540, 1495, 900, 60), "", menu::kFontBody, menu::kTextDim);
-    auto* art = W::Place("Artwork", view.root, Centered(540, 930, 940, 940))->AddComponent<eng::Image>();
-    art->preserveAspect = true;
-    art->raycastTarget = false;
-    component->imgConstelationView = art;
     component->btnCloseConstelationView =
         W::MakeButton("BtnCollectionViewClose", view.root, Centered(540, 300, 360, 120),
                       menu::kButtonSecondary, menu::kViolet, "common_close", menu::kFontBody, menu::kText);
-    component->viewCanvas = view.canvas;
-    component->viewCanvasGp = view.group;
     return component;
 }
 

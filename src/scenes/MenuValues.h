@@ -6,6 +6,11 @@
 
 namespace sv::menu {
 
+/// Reference pixels kept clear on each side of a button's caption, and the smallest part of its
+/// font size a long caption may shrink to.
+inline constexpr float kCaptionPadding = 24;
+inline constexpr float kCaptionMinScale = 0.6f;
+
 // Palette.
 inline constexpr eng::Color kNebulaViolet = eng::Color::Hex(0x8A3CFF, 0.22f);
 inline constexpr eng::Color kNebulaCyan = eng::Color::Hex(0x22C8FF, 0.14f);
@@ -34,7 +39,6 @@ inline constexpr eng::Color kThumbNebula = eng::Color::Hex(0x6F3CFF, 0.30f);
 inline constexpr eng::Color kThumbLine = eng::Color::Hex(0xBFD4FF, 0.85f);
 inline constexpr eng::Color kThumbStar = eng::Color::Hex(0xFFE9A8);
 inline constexpr int kThumbPixels = 128;
-inline constexpr int kArtworkPixels = 512;
 
 // Sky (world units; the camera shows about 6.4 x 11.4 of it on a 9:16 screen).
 inline constexpr eng::Vec2 kSkySize{9.0f, 16.0f};
@@ -85,6 +89,7 @@ inline constexpr float kListSide = 50;
 inline constexpr eng::Vec2 kEpisodeEntrySize{980, 250};
 inline constexpr float kEpisodeSpacing = 26;
 inline constexpr eng::Vec2 kLevelCell{280, 300};
+inline constexpr float kLockedHintY = 760;  ///< under the two rows of levels
 inline constexpr eng::Vec2 kLevelSpacing{40, 40};
 inline constexpr int kLevelColumns = 3;
 

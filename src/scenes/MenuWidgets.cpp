@@ -10,6 +10,7 @@
 #include "engine/ui/UI.h"
 #include "menus/BlockEpisodeHandler.h"
 #include "scenes/MenuValues.h"
+#include "ui/TextFitWidth.h"
 
 namespace sv {
 namespace {
@@ -177,9 +178,15 @@ eng::Button* MenuWidgets::MakeButton(const std::string& name, eng::GameObject* p
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = inside;
     button->disabledColor = menu::kDisabledTint;
-    if (!captionKey.empty())
-        Label("Caption", go, {0, 0, r.width, r.height}, captionKey, fontSize, captionColor,
-              eng::TextAlign::Center, true, true);
+    if (!captionKey.empty()) {
+        const float pad = std::min(menu::kCaptionPadding, r.width / 8);
+        eng::Text* caption = Label("Caption", go, {pad, 0, r.width - 2 * pad, r.height}, captionKey, fontSize,
+                                   captionColor, eng::TextAlign::Center, true, true);
+        caption->wrap = false;
+        auto* fit = caption->gameObject()->AddComponent<TextFitWidth>();
+        fit->maxFontSize = fontSize;
+        fit->minFontSize = fontSize * menu::kCaptionMinScale;
+    }
     return button;
 }
 

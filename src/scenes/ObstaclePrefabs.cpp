@@ -689,22 +689,6 @@ T* BuildContainer(eng::Transform* parent, const char* name, eng::SpriteRef figur
     return container;
 }
 
-std::string PowerUpName(PowerUpType type) {
-    switch (type) {
-        case PowerUpType::SuperBall:
-            return "SuperBall";
-        case PowerUpType::RowDestroy:
-            return "RowDestroy";
-        case PowerUpType::ObstacleDestroy:
-            return "ObstacleDestroy";
-        case PowerUpType::AddBalls:
-            return "AddBalls";
-        case PowerUpType::Unknown:
-            break;
-    }
-    return "Unknown";
-}
-
 }  // namespace
 
 void ObstaclePrefabs::RegisterLayers() {
@@ -761,7 +745,7 @@ std::map<std::string, ContainerTemplate> ObstaclePrefabs::ContainerTemplates() {
     std::map<std::string, ContainerTemplate> catalogue;
     for (PowerUpType gain : {PowerUpType::SuperBall, PowerUpType::RowDestroy, PowerUpType::ObstacleDestroy,
                              PowerUpType::AddBalls})
-        catalogue["Astronaut" + PowerUpName(gain)] = {
+        catalogue["Astronaut" + ToString(gain)] = {
             [gain](eng::Transform* parent) -> eng::Component* { return BuildAstronaut(parent, gain); }, gain};
     catalogue["PermanentBall"] = {
         [](eng::Transform* parent) -> eng::Component* { return BuildPermanentBall(parent); }, std::nullopt};

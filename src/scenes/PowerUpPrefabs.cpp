@@ -381,6 +381,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     AddImage(dim, eng::SpriteFactory::White(), p::kDimColor, true);
 
     GameObject* card = Box("Card", root, {eng::kReferenceWidth / 2, p::kCardCentreY}, p::kCardSize);
+    auto* cardGroup = card->AddComponent<eng::CanvasGroup>();
     AddImage(Centred("Rim", card, {}, p::kCardSize + Vec2{8, 8}), Panel(p::kCardSize + Vec2{8, 8}, 52),
              p::kCardRimColor);
     AddImage(Centred("Plate", card, {}, p::kCardSize), Panel(p::kCardSize, 48), p::kCardColor, true);
@@ -434,6 +435,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     handler->btnTapToReward = tapButton;
     handler->canvasGpPopUpReward = detailsGroup;
     handler->canvasGpRewardImage = rewardGroup;
+    handler->canvasGpCard = cardGroup;
     return handler;
 }
 
@@ -446,6 +448,7 @@ Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& laun
         sprite->sprite = eng::SpriteFactory::Custom("pu_rocket", p::kIconPixels, p::kIconPixels,
                                                     p::kIconPixels / p::kRocketSpriteSize, DrawRocket);
         sprite->color = Color::White();
+        sprite->sortingOrder = p::kOrderRocket;
     }
     rocket->trailColorDefault = eng::Gradient::TwoColors(p::kRocketTrail, p::kRocketTrail.WithAlpha(0));
     rocket->launcher = &launcher;
@@ -475,6 +478,18 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     go->AddComponent<eng::CanvasGroup>();
     LocalizedLabel(Centred("Title", go, {0, p::kTierTitleY}, {width, 60}), "gp_star_tiers_title",
                    p::kTierTitleFontSize, p::kSoftTextColor);
+    // Stars owned and stars at which the next reward comes, a star picture before them.
+    const float star = p::kTierCountStarSize;
+    // The label starts just right of the star, a little left of the middle, so the pair looks centred.
+    const float starX = -2.2f * star, labelLeft = starX + star * 0.7f;
+    GameObject* count =
+        Centred("StarsCount", go, {labelLeft + width / 4, p::kTierCountY}, {width / 2, star * 1.2f});
+    eng::Text* countLabel = AddLabel(count, p::kTierCountFontSize, p::kTierCountColor);
+    countLabel->alignment = eng::TextAlign::Left;
+    AddImage(Centred("Star", go, {starX, p::kTierCountY + 2}, {star, star}),
+             eng::SpriteFactory::Star(star / 100, 0.48f, 100), p::kTierCountColor);
+    const Vec2 rim{width + 2 * p::kTierBaseRim, p::kTierBarHeight + 2 * p::kTierBaseRim};
+    AddImage(Centred("BaseRim", go, {}, rim), Panel(rim, rim.y / 2), p::kTierBaseRimColor);
     GameObject* base = Centred("BaseBar", go, {}, {width, p::kTierBarHeight});
     AddImage(base, Panel({width, p::kTierBarHeight}, p::kTierBarHeight / 2), p::kTierBaseColor);
     GameObject* fill = eng::CreateUIObject("FillBar", base, {0, 0}, {0, 1});
@@ -492,6 +507,7 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     handler->tierPrefab = [](eng::Transform* at) { return BuildTierMark(at); };
     handler->rectBaseBar = base->GetComponent<eng::RectTransform>();
     handler->rectFillBar = fillRect;
+    handler->txtStarsCount = countLabel;
     return handler;
 }
 

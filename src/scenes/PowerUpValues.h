@@ -33,6 +33,9 @@ inline constexpr int kSuperBallExplosionCount = 1;
 /// Where the super ball waits, out of sight, between its volleys (world units).
 inline constexpr eng::Vec3 kRocketParking{0, -20, 0};
 inline constexpr float kRocketSpriteSize = 0.3f;  ///< world units, nose to tail
+/// Drawn over the launcher's body (order 19): armed, the rocket shows in the launcher in place of
+/// a plain ball.
+inline constexpr int kOrderRocket = 20;
 inline constexpr eng::Color kRocketColor = eng::Color::Hex(0xFFB347);
 inline constexpr eng::Color kRocketTrail = eng::Color::Hex(0xFF7A2E, 0.9f);
 inline constexpr int kIconPixels = 128;
@@ -74,8 +77,15 @@ inline constexpr eng::Color kSoftTextColor = eng::Color::Hex(0xC9D4FF);
 inline constexpr float kTierBarWidth = 680;
 inline constexpr float kTierBarHeight = 34;
 inline constexpr float kTierTitleFontSize = 40;
-inline constexpr float kTierTitleY = 110;  ///< above the bar's middle
-inline constexpr eng::Color kTierBaseColor = eng::Color::Hex(0x120E33, 0.9f);
+inline constexpr float kTierTitleY = 140;  ///< above the bar's middle, over the figures
+inline constexpr float kTierCountY = 86;   ///< the figures "owned / next reward", above the marks
+inline constexpr float kTierCountFontSize = 36;
+inline constexpr float kTierCountStarSize = 38;
+inline constexpr eng::Color kTierCountColor = eng::Color::Hex(0xFFE08A);
+/// The empty track: lighter than the panel behind it, with a rim, so the whole length shows.
+inline constexpr eng::Color kTierBaseColor = eng::Color::Hex(0x3A3A7A, 0.95f);
+inline constexpr eng::Color kTierBaseRimColor = eng::Color::Hex(0x8FA8FF, 0.5f);
+inline constexpr float kTierBaseRim = 3;
 inline constexpr eng::Color kTierFillColor = eng::Color::Hex(0xFFE08A);
 inline constexpr float kTierMarkSize = 96;
 inline constexpr float kTierMarkIconSize = 62;

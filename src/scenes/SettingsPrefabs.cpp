@@ -6,9 +6,31 @@
 #include "scenes/MenuWidgets.h"
 
 namespace sv {
+namespace {
+
+using W = MenuWidgets;
+
+/// A switch with its label on one row; a tap anywhere on the row flips the switch.
+W::SwitchParts SwitchRow(const std::string& name, eng::GameObject* card, float y,
+                         const std::string& labelKey) {
+    eng::GameObject* row = W::Place(name + "Row", card, {60, y - 10, 780, 116});
+    auto* area = row->AddComponent<eng::Image>();
+    area->color = eng::Color::Clear();
+    W::Label(name + "Label", row, {20, 10, 500, 96}, labelKey, menu::kFontBody, menu::kText,
+             eng::TextAlign::Left, true);
+    W::SwitchParts parts = W::Switch(name, row, {560, 10, 200, 96});
+    auto* tap = row->AddComponent<eng::Button>();
+    tap->targetGraphic = area;
+    eng::Ref<eng::Toggle> toggle = parts.toggle;
+    tap->onClick.Add([toggle] {
+        if (eng::Toggle* t = toggle.get()) t->Press();
+    });
+    return parts;
+}
+
+}  // namespace
 
 Setting* SettingsPrefabs::BuildSetting(eng::GameObject* parent) {
-    using W = MenuWidgets;
     W::PanelParts panel = W::Panel("Setting", menu::kOrderSetting, parent);
     // Awake wires the controls, so they must all exist first.
     panel.root->SetActive(false);
@@ -20,12 +42,8 @@ Setting* SettingsPrefabs::BuildSetting(eng::GameObject* parent) {
              true, true);
 
     auto* setting = panel.root->AddComponent<Setting>();
-    W::Label("SfxLabel", card, {80, 410, 500, 96}, "settings_sfx", menu::kFontBody, menu::kText,
-             eng::TextAlign::Left, true);
-    W::SwitchParts sfx = W::Switch("TgSfx", card, {620, 410, 200, 96});
-    W::Label("MusicLabel", card, {80, 270, 500, 96}, "settings_music", menu::kFontBody, menu::kText,
-             eng::TextAlign::Left, true);
-    W::SwitchParts music = W::Switch("TgMusic", card, {620, 270, 200, 96});
+    W::SwitchParts sfx = SwitchRow("TgSfx", card, 410, "settings_sfx");
+    W::SwitchParts music = SwitchRow("TgMusic", card, 270, "settings_music");
     setting->tgSfx = sfx.toggle;
     setting->sfxOffMarker = sfx.offMarker;
     setting->tgMusic = music.toggle;

@@ -8,6 +8,7 @@
 #include "gameplay/StarColumnController.h"
 #include "gameplay/StarDrawController.h"
 #include "gameplay/StarGridController.h"
+#include "menus/LoadArtConstelationManager.h"
 #include "scenes/LevelEndValues.h"
 #include "scenes/StarGridArt.h"
 
@@ -112,20 +113,14 @@ void AddClips(eng::Animator* animator, eng::CanvasGroup* group, eng::CanvasGroup
     animator->SetEventHandler("EndCompleteLevelAnim", [grid] { grid->EndCompleteLevelAnim(); });
 }
 
-}  // namespace
+struct Lattice {
+    eng::GameObject* lattice;
+    eng::CanvasGroup* artFade;  ///< the artwork's own fade
+};
 
-StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
-    eng::GameObject* root = Stretched("StarGrid", parent ? parent->gameObject() : nullptr);
-    root->AddComponent<eng::Canvas>()->sortingOrder = le::kStarGridSortingOrder;
-    auto* group = root->AddComponent<eng::CanvasGroup>();
-    group->alpha = 0;
-    group->interactable = false;
-    group->blocksRaycasts = false;  // a picture over the field: play goes on under it
-
-    auto* backdrop = Stretched("backdrop", root)->AddComponent<eng::Image>();
-    backdrop->color = le::kBackdropColor;
-    backdrop->raycastTarget = false;
-
+/// The 13 x 15 lattice on root, over the constellation's artwork and under nothing but the lines:
+/// the controller's columns, lines and artwork image.
+Lattice BuildLattice(eng::GameObject* root, StarGridController* controller) {
     eng::GameObject* lattice =
         Placed("lattice", root, le::kLatticeCentre, {le::kLatticeWidth, le::kLatticeHeight});
     const float artMargin = 2 * le::kArtMarginCells * le::kCellSize;
@@ -143,6 +138,30 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
     grid->columns = 13;
     grid->resizeContentHeight = false;
 
+    controller->imgConstelationArtRef = art;
+    controller->lineStarConnect = BuildLine;
+    controller->lineContent = lines->GetComponent<eng::RectTransform>();
+    controller->starColTemplate = BuildColumn;
+    controller->starColContent = columns->GetComponent<eng::RectTransform>();
+    return {lattice, artFade};
+}
+
+}  // namespace
+
+StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
+    eng::GameObject* root = Stretched("StarGrid", parent ? parent->gameObject() : nullptr);
+    root->AddComponent<eng::Canvas>()->sortingOrder = le::kStarGridSortingOrder;
+    auto* group = root->AddComponent<eng::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;  // a picture over the field: play goes on under it
+
+    auto* backdrop = Stretched("backdrop", root)->AddComponent<eng::Image>();
+    backdrop->color = le::kBackdropColor;
+    backdrop->raycastTarget = false;
+    auto* controller = root->AddComponent<StarGridController>();
+    const Lattice lattice = BuildLattice(root, controller);
+
     auto* title =
         Label("stageClear", root, le::kStageClearTitlePos, le::kStageClearTitleSize, le::kTitleColor, true);
     title->text = Localization::GetTextOrMarker("gp_level_complete_title");
@@ -152,19 +171,24 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
                         le::kBadgeColor, true);
     badge->text = Localization::GetTextOrMarker("gp_new_constellation");
 
-    auto* controller = root->AddComponent<StarGridController>();
-    controller->imgConstelationArtRef = art;
     controller->txtStageClearTitle = title;
     controller->txtConstelationName = name;
     controller->goNewConstelation = badge->gameObject();
-    controller->lineStarConnect = BuildLine;
-    controller->lineContent = lines->GetComponent<eng::RectTransform>();
-    controller->starColTemplate = BuildColumn;
-    controller->starColContent = columns->GetComponent<eng::RectTransform>();
     controller->loadArtConstelation = StarGridArt::Draw;
     auto* animator = root->AddComponent<eng::Animator>();
     controller->animator = animator;
-    AddClips(animator, group, artFade, &lattice->transform(), controller);
+    AddClips(animator, group, lattice.artFade, &lattice.lattice->transform(), controller);
+    return controller;
+}
+
+StarGridController* StarGridPrefabs::BuildViewGrid(eng::GameObject* view) {
+    auto* controller = view->AddComponent<StarGridController>();
+    BuildLattice(view, controller);
+    // The artwork comes from the art service, which keeps one at a time.
+    controller->loadArtConstelation = [](const StateLevel& level) -> eng::SpriteRef {
+        LoadArtConstelationManager* art = LoadArtConstelationManager::Instance();
+        return art ? art->LoadArtConstelation(level.typeConstelation) : nullptr;
+    };
     return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonField.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -17,23 +18,29 @@ std::optional<FeedMsgData> FeedbackMessageConfigSO::GetFeedbackData(int comboCou
 }
 
 void from_json(const nlohmann::json& j, FeedMsgData& data) {
-    data.idLocMessage = j.at("idLocMessage").get<std::string>();
-    data.comboCountAppear = j.at("comboCountAppear").get<int>();
+    RequireObject(j, "FeedMsgData");
+    for (const char* key : {"idLocMessage", "comboCountAppear"})
+        if (!j.contains(key)) throw FieldError(key, "missing");
+    ReadField(j, "idLocMessage", data.idLocMessage);
+    ReadField(j, "comboCountAppear", data.comboCountAppear);
 }
 
 void from_json(const nlohmann::json& j, FeedbackMessageConfigSO& config) {
     config.listFeedbackData.clear();
     const nlohmann::json list = j.value("listFeedbackData", nlohmann::json::array());
     if (!list.is_array()) {
-        eng::LogWarning("feedback: listFeedbackData is not a list; turns show no praise");
+        eng::LogWarning("feedback: listFeedbackData" + (config.source.empty() ? "" : " of " + config.source) +
+                        " is not a list; turns show no praise");
         return;
     }
-    for (const nlohmann::json& entry : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
         // A broken record loses its message only; the rest of the table stays.
         try {
-            config.listFeedbackData.push_back(entry.get<FeedMsgData>());
-        } catch (const nlohmann::json::exception& e) {
-            eng::LogWarning(std::string("feedback: a message is left out (") + e.what() + ")");
+            config.listFeedbackData.push_back(list[i].get<FeedMsgData>());
+        } catch (const std::exception& e) {
+            const std::string of = config.source.empty() ? std::string() : " of " + config.source;
+            eng::LogWarning("feedback: a message is left out" + of + " (listFeedbackData[" +
+                            std::to_string(i) + "]: " + e.what() + ")");
         }
     }
 }
@@ -47,8 +54,11 @@ FeedbackMessageConfigSO FeedbackMessageConfigSO::Load(const std::string& resourc
         return {};
     }
     try {
-        return j.get<FeedbackMessageConfigSO>();
-    } catch (const nlohmann::json::exception& e) {
+        FeedbackMessageConfigSO config;
+        config.source = resource;
+        from_json(j, config);
+        return config;
+    } catch (const std::exception& e) {
         eng::LogWarning("feedback: " + resource + " cannot be read (" + e.what() + "); turns show no praise");
         return {};
     }

@@ -18,6 +18,8 @@ struct FeedMsgData {
 struct FeedbackMessageConfigSO {
     /// The messages, in any order.
     std::vector<FeedMsgData> listFeedbackData;
+    /// The file the table is read from, named in the warnings about its messages.
+    std::string source;
 
     /// The message with the largest threshold not above comboCount (equal thresholds: the first
     /// listed); nothing when no message qualifies.

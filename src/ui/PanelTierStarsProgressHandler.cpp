@@ -47,8 +47,6 @@ void PanelTierStarsProgressHandler::Show(int starsGain, std::function<void()> On
     int base = currentPlayerStars;
     const TierPairData& bar = tierConfig.GetTierData(base);
     int finalStars = base + starsGain;
-    for (const StarTierData& tier : bar.tiers)
-        if (base < tier.starsReq && tier.starsReq <= finalStars) AddTierRewardToPlayer(tier);
 
     const float width = rectBaseBar ? rectBaseBar->RectSize().x : 0;
     const int length = bar.Length();
@@ -56,6 +54,9 @@ void PanelTierStarsProgressHandler::Show(int starsGain, std::function<void()> On
         starsExcess = finalStars - length;
         finalStars = length;
     }
+    barStartStars = currentPlayerStars - base;
+    barLength = length;
+    barWidth = width;
     eng::Log(eng::Format("Current star player: {0}, star gain: {1}", base, starsGain));
     const float startX = width * (static_cast<float>(base) / static_cast<float>(length));
     const float targetX = width * (static_cast<float>(finalStars) / static_cast<float>(length));
@@ -81,6 +82,7 @@ void PanelTierStarsProgressHandler::StartFillBar(float startX, float targetX, st
 
 void PanelTierStarsProgressHandler::OnUpdateBarWidth(float w) {
     if (rectFillBar) rectFillBar->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, w);
+    UpdateStarsCount(w);
     // Only the marks of the bar on screen: hidden ones still stand where an earlier bar put them.
     for (auto& mark : listTiersHandlers)
         if (mark && mark->gameObject()->activeSelf() && !mark->IsUnlock() && mark->Rect() &&
@@ -139,10 +141,32 @@ void PanelTierStarsProgressHandler::NewCicleFillBar(int starGainLeft, std::funct
         });
 }
 
+void PanelTierStarsProgressHandler::GrantTierRewards(int starsBefore, int starsGain) const {
+    for (const StarTierData& tier : tierConfig.TiersReached(starsBefore, starsGain))
+        AddTierRewardToPlayer(tier);
+}
+
 void PanelTierStarsProgressHandler::AddTierRewardToPlayer(const StarTierData& tier) {
     if (tier.typeReward == TierReward::None) return;
     if (auto* inventory = PowerUpManager::Instance())
-        inventory->IncrementPowerUpsValue(ToPowerUpType(tier.typeReward), tier.amountReward);
+        inventory->CreditPowerUps(ToPowerUpType(tier.typeReward), tier.amountReward);
+}
+
+void PanelTierStarsProgressHandler::UpdateStarsCount(float w) {
+    eng::Text* label = txtStarsCount.get();
+    if (!label) return;
+    const float filled = barWidth > 0 ? w / barWidth : 0;
+    const int owned = barStartStars + static_cast<int>(std::lround(filled * static_cast<float>(barLength)));
+    // The next mark beyond the stars owned, on whichever bar they stand (a full bar: the next one's).
+    int progress = owned;
+    const TierPairData& bar = tierConfig.GetTierData(progress);
+    int next = owned - progress + bar.Length();
+    for (const StarTierData& tier : bar.tiers)
+        if (tier.starsReq > progress) {
+            next = owned - progress + tier.starsReq;
+            break;
+        }
+    label->text = eng::Format("{0} / {1}", owned, next);
 }
 
 void PanelTierStarsProgressHandler::SetAlpha(float alpha) {

@@ -1,8 +1,8 @@
 #pragma once
 // The star tier bar of the level complete screen. The player's total of stars walks through the
-// configured bars; passing a mark grants its power-up reward at once, and the bar then fills past
-// it with the mark's unlock animation. A full bar fades out, the next one fades in and the rest of
-// the stars fill it; after the last bar the first comes round again.
+// configured bars; the marks a won level passes are credited when the level's result is stored,
+// and the bar then only shows them, filling past each with the mark's unlock animation. A full bar fades out,
+// the next one fades in and the rest of the stars fill it; after the last bar the first comes round again.
 #include <functional>
 #include <vector>
 
@@ -16,6 +16,7 @@
 namespace eng {
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace eng
 
 namespace sv {
@@ -46,10 +47,16 @@ class PanelTierStarsProgressHandler : public eng::Component {
     eng::Ref<eng::RectTransform> rectBaseBar;
     /// The filled part (anchored at the bar's left end); its width is animated.
     eng::Ref<eng::RectTransform> rectFillBar;
+    /// "{0} / {1}": the stars owned as far as the bar has filled, and the total at which the next
+    /// reward comes; it counts up with the fill.
+    eng::Ref<eng::Text> txtStarsCount;
 
     /// Shows the progress of this play's gain; OnEndAnimation is called once, when the whole
-    /// sequence (over as many bars as it takes) has ended.
+    /// sequence (over as many bars as it takes) has ended. It grants nothing.
     void Show(int starsGain, std::function<void()> OnEndAnimation);
+    /// Credits the reward of every mark that a gain of `starsGain` passes from a total of
+    /// `starsBefore`, when the won level's result is stored.
+    void GrantTierRewards(int starsBefore, int starsGain) const;
 
     int CurrentPlayerStars() const { return currentPlayerStars; }
     int StarsExcess() const { return starsExcess; }
@@ -64,14 +71,18 @@ class PanelTierStarsProgressHandler : public eng::Component {
     void BuildTier(const StarTierData& tier, const StarTierData& lastTier, float currentPosX, float maxSize);
     void EndOfFill(int starsGain, std::function<void()> OnEndAnimation);
     void NewCicleFillBar(int starGainLeft, std::function<void()> OnEndAnimation);
-    void AddTierRewardToPlayer(const StarTierData& tier);
+    static void AddTierRewardToPlayer(const StarTierData& tier);
     void SetAlpha(float alpha);
+    void UpdateStarsCount(float w);
 
     eng::Ref<eng::CanvasGroup> canvasGp;
     std::vector<eng::Ref<TierStarHandler>> listTiersHandlers;
     int currentPlayerStars = 0;
     int starsExcess = -1;
     int tweenBarId = -1;
+    // The bar on screen: the total of stars at its start, its length and its width, for the figures.
+    int barStartStars = 0, barLength = 1;
+    float barWidth = 0;
 };
 
 }  // namespace sv

@@ -10,12 +10,32 @@
 namespace sv {
 
 const TierPairData& StarsTiersConfigSO::GetTierData(int& starsLeft) const {
+    // Whole rounds of the bars first: a huge total must not walk the bars star by star.
+    long long round = 0;
+    for (const TierPairData& b : tierLevelCollection) round += b.Length();
+    if (round > 0 && starsLeft >= round) starsLeft = static_cast<int>(starsLeft % round);
     size_t bar = 0;
     while (starsLeft >= 1 && starsLeft >= tierLevelCollection[bar].Length()) {
         starsLeft -= tierLevelCollection[bar].Length();
         bar = (bar + 1) % tierLevelCollection.size();
     }
     return tierLevelCollection[bar];
+}
+
+std::vector<StarTierData> StarsTiersConfigSO::TiersReached(int starsBefore, int starsGain) const {
+    std::vector<StarTierData> reached;
+    if (!IsUsable()) return reached;
+    int total = std::max(starsBefore, 0);
+    for (int left = starsGain; left > 0;) {
+        int progress = total;
+        const TierPairData& bar = GetTierData(progress);
+        const int end = std::min(progress + left, bar.Length());
+        for (const StarTierData& tier : bar.tiers)
+            if (progress < tier.starsReq && tier.starsReq <= end) reached.push_back(tier);
+        left -= end - progress;
+        total += end - progress;
+    }
+    return reached;
 }
 
 bool StarsTiersConfigSO::IsUsable() const {

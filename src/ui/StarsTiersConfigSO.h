@@ -17,6 +17,10 @@ struct StarsTiersConfigSO {
     /// inside it. A total ending exactly at the end of a bar lands at the start of the next.
     /// Requires a usable configuration (see IsUsable).
     const TierPairData& GetTierData(int& starsLeft) const;
+    /// The marks that a gain of `starsGain` stars passes, from a total of `starsBefore`, over as
+    /// many bars as it takes (a mark is passed again each time the bars come round to it). None
+    /// for an unusable configuration.
+    std::vector<StarTierData> TiersReached(int starsBefore, int starsGain) const;
     /// At least one bar, and every bar with a positive length.
     bool IsUsable() const;
     /// Keeps the usable bars with their marks in increasing starsReq, and says what it dropped.

@@ -13,10 +13,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/services/Application.h"
-#include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameOverCollider.h"
@@ -93,6 +94,7 @@ void UIManager::Start() {
     if (eng::Button* b = btnHomeGameover.get()) b->onClick.Add(this, [this] { OnHome(); });
     if (eng::Button* b = btnRetry.get()) b->onClick.Add(this, [this] { OnRetry(); });
     if (eng::Button* b = btnViewVideo.get()) b->onClick.Add(this, &UIManager::OnViewVideo);
+    if (eng::Button* b = btnNoThanks.get()) b->onClick.Add(this, &UIManager::OnDeclineContinue);
 
     if (const LoadSaveManager* saves = LoadSaveManager::Instance())
         highScore = saves->CurrentPlayerData().highScoreEndless;
@@ -165,12 +167,7 @@ void UIManager::UpdateScoreEndTurn() {
             highScore = scoreTotal;
             SetText(txtHighScoreValue, eng::ToText(highScore));
             if (eng::Animator* a = animBest.get()) a->SetTrigger(ANIM_TG_INCREMENT);
-            // Kept in the in-memory record; the save manager writes it at its next save.
-            if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
-                PlayerSaveData record = saves->CurrentPlayerData();
-                record.highScoreEndless = highScore;
-                saves->SetCurrentPlayerData(std::move(record));
-            }
+            RecordHighScore(highScore);
         }
     } else {
         UpdateStarBarProgress();
@@ -278,6 +275,13 @@ void UIManager::OnViewVideo() {
     ReanudeGameplay();
 }
 
+void UIManager::OnDeclineContinue() {
+    if (!continueOffered) return;
+    StopCoroutine(rutineCountDown);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
+    ViewRetryPopup();
+}
+
 void UIManager::ReanudeGameplay() {
     SetCanvas(gameoverCanvas, false);
     RemoveOverlay(gameoverPanel);
@@ -336,12 +340,39 @@ void UIManager::OnNextLevel() {
 }
 
 eng::Routine UIManager::EndGame() {
+    // The level complete screen gives way to the end of the episode, played in front.
+    if (UINormalLevelCompleteHandler* screen = uiNormalModeLvlComplete.get()) screen->Hide();
+    ShowEpisodeComplete();
     if (AnimStartCompleteLevelHandler* anim = animLastLevelHandler.get()) {
         anim->gameObject()->SetActive(true);
         anim->RunCompleteAnim();
     }
     co_await eng::WaitForSeconds{endGameTime};
     OnHome(true);
+}
+
+void UIManager::ShowEpisodeComplete() {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (settings) {
+        const EpisodeNormalMode& episode = settings->CurrentEpisode();
+        SetText(txtEpisodeJoined, eng::Format(Localization::GetText("gp_constellation_joined"),
+                                              Localization::GetConstelationName(episode.typeConstelation)));
+        std::string opened = Localization::GetText("ep_list_end");
+        for (const EpisodeNormalMode& next : settings->CollectionEpisodes())
+            if (next.numberEpisode == episode.numberEpisode + 1) {
+                opened = eng::Format(Localization::GetText("gp_episode_opened"), next.numberEpisode);
+                break;
+            }
+        SetText(txtEpisodeOpened, opened);
+    }
+    SetCanvas(episodeCompleteCanvas, true);
+    eng::CanvasGroup* group = episodeCompleteGroup.get();
+    if (!group) return;
+    group->alpha = 0;
+    eng::Ref<eng::CanvasGroup> fade = group;
+    eng::Tweens().Value(gameObject(), 0, 1, episodeCompleteFadeIn).OnUpdate([fade](float a) {
+        if (eng::CanvasGroup* g = fade.get()) g->alpha = a;
+    });
 }
 
 void UIManager::OnClickOption() {
@@ -353,7 +384,16 @@ void UIManager::OnClickOption() {
 void UIManager::ResetHighScore() {
     highScore = 0;
     SetText(txtHighScoreValue, "0");
-    eng::Preferences::Instance().DeleteAll();
+    RecordHighScore(0);
+}
+
+void UIManager::RecordHighScore(int score) {
+    // Kept in the in-memory record; the save manager writes it at its next save.
+    if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
+        PlayerSaveData record = saves->CurrentPlayerData();
+        record.highScoreEndless = score;
+        saves->SetCurrentPlayerData(std::move(record));
+    }
 }
 
 }  // namespace sv

@@ -18,6 +18,7 @@ namespace eng {
 class Animator;
 class Button;
 class Canvas;
+class CanvasGroup;
 class Graphic;
 class Text;
 }  // namespace eng
@@ -58,6 +59,8 @@ class UIManager : public eng::Component {
     eng::Ref<eng::Button> btnHomeGameover, btnRetry;
     /// Accepts the continue offer.
     eng::Ref<eng::Button> btnViewVideo;
+    /// Declines the continue offer: the failed popup at once, without waiting out the countdown.
+    eng::Ref<eng::Button> btnNoThanks;
     /// The whole game over screen, and its two popups.
     eng::Ref<eng::Canvas> gameoverCanvas;
     eng::Ref<GameoverPanel> gameoverPanel;
@@ -80,8 +83,15 @@ class UIManager : public eng::Component {
     eng::Ref<UINormalLevelCompleteHandler> uiNormalModeLvlComplete;
     /// The star bar of the Normal HUD.
     eng::Ref<PanelStarProgressHandler> pnlStarProgress;
-    /// Seconds between the last level's complete sequence and the return to the menu.
-    float endGameTime = 2;
+    /// Seconds of the end of an episode (its sequence and its card) before the return to the menu.
+    float endGameTime = 5;
+    /// The card shown in front of everything at the end of an episode: its title, that the
+    /// constellation joined the collection, and which episode opened.
+    eng::Ref<eng::Canvas> episodeCompleteCanvas;
+    eng::Ref<eng::CanvasGroup> episodeCompleteGroup;
+    eng::Ref<eng::Text> txtEpisodeJoined, txtEpisodeOpened;
+    /// Seconds of the card's fade-in.
+    float episodeCompleteFadeIn = 0.4f;
 
     /// Raised when the start sequence ends (the board waits for it) and when the complete one ends.
     eng::CallbackList<> OnEndStartAnim;
@@ -108,14 +118,19 @@ class UIManager : public eng::Component {
     void ShowGameOverCanvas();
     /// The player accepts the continue: acts once per offer.
     void OnViewVideo();
+    /// The player declines the continue: the countdown stops and the failed popup shows.
+    void OnDeclineContinue();
     void OnRetry() { OnRetry(false); }
     void OnRetry(bool isNextMode);
     void OnHome() { OnHome(false); }
     void OnHome(bool skipLevelMenu);
     void OnNextLevel();
     void OnClickOption();
-    /// Clears the best score and every key of the preference store.
+    /// Clears the Endless best score, on display and in the save record; the preferences (sound
+    /// switches, terms acceptance) stay.
     void ResetHighScore();
+    /// Makes score the save record's Endless best score.
+    static void RecordHighScore(int score);
 
     int HighScore() const { return highScore; }
     int HighScore1() const { return highScore; }
@@ -133,6 +148,8 @@ class UIManager : public eng::Component {
     void UpdateStarBarProgress();
     eng::Routine ContinueCountDownRutine();
     eng::Routine EndGame();
+    /// Fills and fades in the end-of-episode card.
+    void ShowEpisodeComplete();
     void OnEndStartAnimationEvent();
     void OnEndCompleteAnimationEvent();
     void WarningCollider_OnTriggerBlock(Block* block);

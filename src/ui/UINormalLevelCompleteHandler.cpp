@@ -65,6 +65,19 @@ void UINormalLevelCompleteHandler::Show(int score, const std::string& title, con
         .OnComplete([this] { StartCoroutine(AnimStarScoreRutine(starCount)); });
 }
 
+void UINormalLevelCompleteHandler::Hide() {
+    DisableButtons();
+    const float from = canvasGpRef ? canvasGpRef->alpha : 0;
+    eng::Tweens()
+        .Value(gameObject(), from, 0, timeFadeIn)
+        .OnUpdate([this](float a) {
+            if (canvasGpRef) canvasGpRef->alpha = a;
+        })
+        .OnComplete([this] {
+            if (canvasRef) canvasRef->SetEnabled(false);
+        });
+}
+
 eng::Routine UINormalLevelCompleteHandler::AnimStarScoreRutine(int count) {
     // A level reward's popup first: the stars light once it has closed.
     while (PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance()) {

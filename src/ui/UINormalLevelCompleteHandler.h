@@ -55,6 +55,9 @@ class UINormalLevelCompleteHandler : public eng::Component, public IOverlayCanva
     void OnHomePress();
     void OnNextPress();
 
+    /// Fades the screen out (the end of an episode shows what follows in its place).
+    void Hide();
+
     /// The star tier bar has finished: the buttons fade in, then take presses.
     void OnEndStarsTierAnimation();
 

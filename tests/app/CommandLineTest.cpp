@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Program.h"
 #include "app/TestDriver.h"
+#include "engine/core/Files.h"
 
 namespace {
 
@@ -34,11 +42,45 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--episode", "x"},
                                                            {"--level", "0"},
                                                            {"--max-sim-seconds", "-1"},
+                                                           {"--max-sim-seconds", "inf"},
+                                                           {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];
     }
+}
+
+TEST(CommandLine, DataDirThatCannotBeAFolderIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("sv_data_dir_option_" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path file = work / "notes.txt";
+    std::ofstream(file) << "mine";
+    const fs::path script = work / "quit.txt";
+    std::ofstream(script) << "quit\n";
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(work);
+
+    for (const fs::path& named : {file, file / "inside"}) {
+        std::vector<std::string> args{
+            "starvolley", "--headless",    "--data-dir",  named.string(),
+            "--script",   script.string(), "--resources", STARVOLLEY_SOURCE_RESOURCES};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        testing::internal::CaptureStderr();
+        const int code = sv::RunProgram(static_cast<int>(argv.size()), argv.data());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << named;
+        EXPECT_NE(err.find("--data-dir"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage:"), std::string::npos) << err;
+    }
+    EXPECT_FALSE(fs::exists(work / "save_data.json"));
+    EXPECT_FALSE(fs::exists(work / "prefs.json"));
+    EXPECT_EQ(eng::files::ReadText(file.string()), "mine");
+    fs::current_path(oldCwd);
+    fs::remove_all(work);
 }
 
 TEST(TestDriver, MalformedLineNamesItsNumber) {

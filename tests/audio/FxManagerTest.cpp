@@ -19,6 +19,13 @@ eng::ParticleSystem* ShortBurst(eng::Transform* parent) {
     return fx;
 }
 
+eng::ParticleSystem* Looping(eng::Transform* parent) {
+    eng::ParticleSystem* fx = ShortBurst(parent);
+    fx->main.loop = true;
+    fx->ratePerSecond = 30;
+    return fx;
+}
+
 class FxManagerTest : public ::testing::Test {
   protected:
     FxManagerTest() {
@@ -38,6 +45,19 @@ class FxManagerTest : public ::testing::Test {
     eng::World world;
     FxManager* manager;
 };
+
+// A looping template plays for its entry's duration, then its instance is idle again and reused.
+TEST_F(FxManagerTest, ALoopingTemplateEndsAfterItsDurationAndIsReused) {
+    manager->fxList.push_back({"Rocket", TypeFx::PU_ROCKET_BOMB, Looping, 0.5f});
+    EXPECT_FLOAT_EQ(manager->PlayFx(TypeFx::PU_ROCKET_BOMB, {}), 0.5f);
+    eng::ParticleSystem* first = manager->Pool(TypeFx::PU_ROCKET_BOMB).at(0);
+    Frames(20);
+    EXPECT_TRUE(first->isPlaying()) << "still within its duration";
+    Frames(40);  // the duration and the last particles' lives are over
+    EXPECT_FALSE(first->isPlaying());
+    manager->PlayFx(TypeFx::PU_ROCKET_BOMB, {});
+    EXPECT_EQ(manager->Pool(TypeFx::PU_ROCKET_BOMB).size(), 1u);
+}
 
 TEST_F(FxManagerTest, EffectsAtOnceGetTheirOwnInstancesAndAFinishedOneIsReused) {
     EXPECT_FLOAT_EQ(manager->PlayFx(TypeFx::BLOCK_DESTROY, {1, 2, 0}), 0.4f);

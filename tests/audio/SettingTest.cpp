@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/SceneController.h"
+#include "data/LoadSaveManager.h"
 #include "engine/ui/UI.h"
 #include "menus/MenuSceneFixture.h"
 
@@ -29,6 +30,17 @@ class SettingTest : public MenuSceneFixture {
         audio->ClearRequests();
     }
 };
+
+// In the menu, with no HUD, the reset clears the save record's best score and nothing else.
+TEST_F(SettingTest, ResetHighscoreInTheMenuClearsTheSavedBestOnly) {
+    WriteSave(R"({"highScoreEndless":4321,"episodesData":[],"episodesCompleted":0})");
+    BuildMenu();
+    eng::PlayerPrefs::SetFloat(Setting::MUSIC_PREF, 0);
+    Panel()->ResetHighscore();
+    EXPECT_EQ(sv::LoadSaveManager::Instance()->CurrentPlayerData().highScoreEndless, 0);
+    EXPECT_FLOAT_EQ(Pref(Setting::MUSIC_PREF), 0);
+    EXPECT_TRUE(HasPref("TERM_USES_CHECK"));
+}
 
 TEST_F(SettingTest, EffectsSwitchIsRememberedAndClicksOnlyWhenTurnedOn) {
     BuildMenu();
@@ -90,6 +102,21 @@ TEST_F(SettingTest, SwitchesAreRestoredFromThePreferencesWhenTheGameStarts) {
         ASSERT_TRUE(Press("BtnPlay"));
         EXPECT_EQ(PlayedClips("synth/press_button_play"), c.sfxOn ? 1 : 0);
     }
+}
+
+// The whole row is the switch's target: a tap on its words flips it like a tap on the switch, and a
+// tap on the switch flips it once.
+TEST_F(SettingTest, ATapAnywhereOnASwitchRowFlipsTheSwitch) {
+    BuildMenu();
+    OpenFromMenu();
+    Setting* s = Panel();
+    TapOn("TgSfxLabel");
+    EXPECT_FALSE(s->IsSfxOn());
+    TapOn("TgSfx");
+    EXPECT_TRUE(s->IsSfxOn());
+    TapOn("TgMusicRow");
+    EXPECT_FALSE(s->IsMusicOn());
+    EXPECT_FLOAT_EQ(Pref(Setting::MUSIC_PREF), 0);
 }
 
 TEST_F(SettingTest, ASwitchChangedWhileHiddenOnlyMovesItsMarker) {

@@ -1,8 +1,11 @@
-// The shipped language files: every language has every English key, keeps its placeholders and links.
+// The shipped language files: every language has every English key, keeps its placeholders and links,
+// and has its own terms-of-use and privacy pages.
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,25 @@ TEST(LanguageFiles, EnglishHasTheKeysTheGameAsksFor) {
     }
     EXPECT_EQ(Markers(english.texts.count("point_format") ? english.texts.at("point_format") : ""),
               std::vector<std::string>{"{0}"});
+}
+
+// The game is offline: the pages its terms panel opens ship with it, one of each in every language,
+// each a whole page with a title, and nothing on them reaches out to the network.
+TEST(LanguageFiles, EveryLanguageHasItsTermsAndPrivacyPages) {
+    for (const char* code : kLanguages)
+        for (const char* page : {"legal/terms-of-use-", "legal/privacy-notice-"}) {
+            const std::string relative = std::string(page) + code + ".html";
+            SCOPED_TRACE(relative);
+            std::ifstream in(content::ResourcePath(relative), std::ios::binary);
+            ASSERT_TRUE(in) << "missing";
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string html = text.str();
+            EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+            EXPECT_NE(html.find("<title>Starvolley"), std::string::npos);
+            EXPECT_NE(html.find("</html>"), std::string::npos);
+            EXPECT_EQ(html.find("http"), std::string::npos) << "nothing fetched from the network";
+        }
 }
 
 }  // namespace

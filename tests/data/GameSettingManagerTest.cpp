@@ -8,6 +8,7 @@
 #include "data/PlayerSaveData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/Application.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ TEST_F(GameSettingManagerTest, ReadsTheEpisodesAndTheirOrderOnCreation) {
     EXPECT_EQ(settings->GetOrderEpisode(sv::TypeConstelation::Orion), 1);
     EXPECT_EQ(settings->GetOrderEpisode(sv::TypeConstelation::Tauro), 2);
     EXPECT_EQ(settings->GetOrderEpisode(sv::TypeConstelation::Lyra), 0);
+}
+
+// --debug reaches the game's debug mode (a container at every check, 99 uses of each power-up).
+TEST_F(GameSettingManagerTest, DebugRunPlaysInDebugMode) {
+    EXPECT_FALSE(settings->DebugMode());
+    world.Clear();
+    eng::Application::SetDebug(true);
+    world.BuildNow("MainMenu");
+    eng::Application::SetDebug(false);
+    ASSERT_NE(sv::GameSettingManager::Instance(), nullptr);
+    EXPECT_TRUE(sv::GameSettingManager::Instance()->DebugMode());
 }
 
 TEST_F(GameSettingManagerTest, SecondCopyInAReloadedMenuGivesWay) {

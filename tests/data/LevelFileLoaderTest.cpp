@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/FixtureResources.h"
 #include "data/LevelFileValidator.h"
+#include "data/LoadSaveManagerTempFolder.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -92,6 +96,77 @@ TEST(LevelFileLoader, UnreadableOrMissingFilesGiveNoLevels) {
     }
 }
 
+TEST(LevelFileLoader, AFieldOfTheWrongTypeLosesOnlyItsOwnRecord) {
+    svtest::FixtureResources fixture("wrong_fields");
+    eng::logcapture::Clear();
+    std::vector<sv::StateLevel> endless = sv::LevelFileLoader::LoadEndlesLevels();
+    ASSERT_EQ(endless.size(), 2u) << "the other Endless levels still play";
+    EXPECT_EQ(endless[0].typeConstelation, sv::TypeConstelation::Orion);
+    EXPECT_EQ(endless[1].blockData.at(0).posCell, "2A");
+
+    auto episodes = sv::LevelFileLoader::LoadNormalEpisodes();
+    ASSERT_TRUE(episodes.has_value());
+    ASSERT_EQ(episodes->size(), 2u) << "the other episodes still play";
+    const sv::EpisodeNormalMode& tauro = (*episodes)[0];
+    EXPECT_EQ(tauro.typeConstelation, sv::TypeConstelation::Tauro);
+    ASSERT_EQ(tauro.levelsData.size(), 2u);
+    EXPECT_EQ(tauro.levelsData[0].nivel, 1);
+    EXPECT_EQ(tauro.levelsData[1].nivel, 4);
+    ASSERT_EQ(tauro.levelsData[0].stateLevel.blockData.size(), 1u) << "blocks off the grid are left out";
+    const sv::LevelNormalMode& draco = (*episodes)[1].levelsData.at(0);
+    EXPECT_EQ(draco.blockStartLife, 2) << "a whole-number float reads as its integer";
+    EXPECT_EQ(draco.stateLevel.blockData.at(0).blockType, sv::CellType::BlockStart);
+
+    for (const char* line : {
+             "Nivel descartado en statesLevels[1]: typeDifficulty: expected a whole number, found \"Hard\"",
+             "Nivel descartado en statesLevels[2]: typeConstelation: 1e+30 is not a whole number",
+             "Nivel descartado en statesLevels[3]: blockData: ",
+             "Nivel descartado en statesLevels[4]: expected an object",
+             "Nivel descartado en NormalModeEpisodes Tauro[nivel 2]: reqStarLvl2: expected a number, found "
+             "\"0,5\"",
+             "Nivel descartado en NormalModeEpisodes Tauro[nivel 3]: reward.type: 1e+30 is not a whole "
+             "number",
+             "Nivel descartado en NormalModeEpisodes Tauro levelsData[4]: nivel: ",
+             "Episodio descartado en NormalModeEpisodes[1]: numberEpisode: 1e+30",
+             "Episodio descartado en NormalModeEpisodes[2]: levelsData: expected a list",
+             "Episodio descartado en NormalModeEpisodes[3]: expected an object",
+             "NormalModeEpisodes Tauro[nivel 1], celda '1B': posX fuera de la rejilla",
+             "NormalModeEpisodes Tauro[nivel 1], celda '1C': posY fuera de la rejilla",
+             "NormalModeEpisodes Tauro[nivel 1], celda '1D': blockType desconocido: -1",
+         })
+        EXPECT_TRUE(Contains(line, LogLevel::Warning)) << line;
+    EXPECT_EQ(CountWarnings(), 13);
+}
+
+TEST(LevelFileLoader, ARootOfTheWrongShapeIsAnUnreadableFile) {
+    struct Case {
+        const char* endless;
+        const char* normal;
+        const char* endlessReason;
+        const char* normalReason;
+    };
+    for (const Case& c :
+         {Case{"[]", "[]", "expected an object (level file), found []",
+               "expected an object (level file), found []"},
+          Case{R"({"nivelData":{}})", R"({"episodesData":3})", "nivelData: expected a list, found {}",
+               "episodesData: expected a list, found 3"}}) {
+        svtest::TempFolder folder;
+        std::filesystem::create_directories(folder.path() / "levels");
+        std::ofstream(folder.path() / "levels" / "statesLevels.json") << c.endless;
+        std::ofstream(folder.path() / "levels" / "NormalModeEpisodes.json") << c.normal;
+        const std::string previous = eng::Resources::Root();
+        eng::Resources::SetRoot(folder.str());
+        eng::logcapture::Clear();
+        EXPECT_TRUE(sv::LevelFileLoader::LoadEndlesLevels().empty()) << c.endless;
+        EXPECT_FALSE(sv::LevelFileLoader::LoadNormalEpisodes().has_value()) << c.normal;
+        EXPECT_TRUE(Contains(std::string("[LoadEndlesLevels] Error: ") + c.endlessReason, LogLevel::Warning));
+        EXPECT_TRUE(
+            Contains(std::string("[LoadNormalEpisodes] Error: ") + c.normalReason, LogLevel::Warning));
+        EXPECT_EQ(sv::LevelFileValidator::ValidateLevelFiles(), 2);
+        eng::Resources::SetRoot(previous);
+    }
+}
+
 TEST(LevelFileValidator, ListsEveryBrokenRecordOfBothFiles) {
     {
         svtest::FixtureResources fixture("good");
@@ -111,6 +186,15 @@ TEST(LevelFileValidator, ListsEveryBrokenRecordOfBothFiles) {
         EXPECT_EQ(sv::LevelFileValidator::ValidateLevelFiles(), 2);
         EXPECT_TRUE(
             Contains("No se puede leer el archivo de niveles levels/statesLevels", LogLevel::Warning));
+    }
+    {
+        svtest::FixtureResources fixture("wrong_fields");
+        eng::logcapture::Clear();
+        EXPECT_EQ(sv::LevelFileValidator::ValidateLevelFiles(), 13) << "every record left out is named";
+        EXPECT_TRUE(Contains("Nivel descartado en NormalModeEpisodes Tauro[nivel 2]: reqStarLvl2",
+                             LogLevel::Warning));
+        EXPECT_TRUE(Contains("Nivel descartado en statesLevels[1]: typeDifficulty", LogLevel::Warning));
+        EXPECT_TRUE(Contains("celda '1B': posX fuera de la rejilla", LogLevel::Warning));
     }
 }
 

@@ -64,6 +64,10 @@ TEST(GridCell, NamesSplitIntoRowAndColumn) {
     for (const char* off : {"16A", "0A", "1I", "1N", "A", "", "1a"})
         EXPECT_FALSE(sv::GridCell::IsOnGrid(off)) << off;
     EXPECT_EQ(sv::GridCell::ColumnIndex("Y"), 8);
+    for (float x : {-2.73f, 0.0f, 2.73f}) EXPECT_TRUE(sv::GridCell::IsXOnGrid(x)) << x;
+    for (float y : {3.6f, 0.0f, -2.7f}) EXPECT_TRUE(sv::GridCell::IsYOnGrid(y)) << y;
+    for (float x : {1e21f, -3.4e38f, 3.2f, -3.0f}) EXPECT_FALSE(sv::GridCell::IsXOnGrid(x)) << x;
+    for (float y : {1e21f, -3.4e38f, 4.1f, -3.0f}) EXPECT_FALSE(sv::GridCell::IsYOnGrid(y)) << y;
     EXPECT_EQ(sv::GridCell::RowIndex("15"), 14);
 }
 

@@ -103,6 +103,17 @@ TEST_F(LoadSaveManagerTest, MissingFolderWarnsAndTheFirstSaveCreatesIt) {
     EXPECT_TRUE(fs::exists(folder / "save_data.json"));
 }
 
+TEST_F(LoadSaveManagerTest, WithoutADataFolderNothingIsWrittenInTheWorkingFolder) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(data.path());
+    eng::Application::SetPersistentDataPath("");
+    LoadSaveManager* save = Start();
+    EXPECT_FALSE(save->SavePlayerData());
+    save->OnApplicationQuit();
+    EXPECT_TRUE(fs::is_empty(data.path()));
+    fs::current_path(oldCwd);
+}
+
 struct Play {
     const char* what;
     TypeConstelation episode;
@@ -300,10 +311,9 @@ TEST_F(LoadSaveManagerTest, UnreadableFileIsKeptAsideBeforeItCouldBeOverwritten)
     };
     const std::vector<Case> cases = {
         {"cut short", ReadFile(svtest::FixturePath("save/cut_short.json"))},
-        {"wrong kind of value", ReadFile(svtest::FixturePath("save/wrong_kind.json"))},
         {"not an object", "[1,2,3]"},
         {"empty", ""},
-        {"number out of range", R"({"highScoreEndless":99999999999})"},
+        {"not JSON at all", "save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,6 +336,161 @@ TEST_F(LoadSaveManagerTest, UnreadableFileIsKeptAsideBeforeItCouldBeOverwritten)
         EXPECT_TRUE(save->SavePlayerData());
         EXPECT_EQ(ReadFile(aside[0]), c.content) << "the next save leaves the kept copy alone";
     }
+}
+
+/// How many warnings hold `text`.
+int WarningsWith(const std::string& text) {
+    int n = 0;
+    for (const auto& e : eng::logcapture::Entries())
+        if (e.level == eng::LogLevel::Warning && e.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(LoadSaveManagerTest, AFieldThatCannotBeReadIsMissingAndTheRestIsKept) {
+    struct Case {
+        const char* what;
+        std::string content;
+        PlayerSaveData expected;
+        const char* warning;  // nullptr: none
+    };
+    PlayerSaveData oneLevel;
+    oneLevel.episodesData = {{TypeConstelation::Tauro, {{1, 40, 2, 0}}}};
+    oneLevel.episodesCompleted = 1;
+    PlayerSaveData noStars = oneLevel;
+    noStars.episodesData[0].lvlComplete[0].stars = 0;
+    PlayerSaveData onlyCompleted;
+    onlyCompleted.episodesCompleted = 2;
+    const std::vector<Case> cases = {
+        {"whole-number floats",
+         R"({"episodesData":[{"epi":1.0,"lvlComplete":[{"lvlNum":1,"score":40.0,"stars":2.0}]}],)"
+         R"("episodesCompleted":1.0})",
+         oneLevel, nullptr},
+        {"a float with a fraction",
+         R"({"episodesData":[{"epi":1,"lvlComplete":[{"lvlNum":1,"score":40,"stars":2.5}]}],)"
+         R"("episodesCompleted":1})",
+         noStars, "save_data.json: episodesData[0].lvlComplete[0].stars: 2.5 is not a whole number"},
+        {"a text for a number", ReadFile(svtest::FixturePath("save/wrong_kind.json")), PlayerSaveData{},
+         "save_data.json: highScoreEndless: expected a whole number, found \"a lot\""},
+        {"a number beyond an int", R"({"highScoreEndless":99999999999,"episodesCompleted":2})", onlyCompleted,
+         "save_data.json: highScoreEndless: 99999999999 is not a whole number"},
+        {"an object for a list", R"({"powerUpsRemaining":{"type":1},"episodesCompleted":2})", onlyCompleted,
+         "save_data.json: powerUpsRemaining: expected a list"},
+        {"a number for a record",
+         R"({"episodesData":[7,{"epi":1,"lvlComplete":[{"lvlNum":1,"score":40,"stars":2}]}],)"
+         R"("episodesCompleted":1})",
+         oneLevel, "save_data.json: episodesData[0]: expected an object, found 7"},
+        {"a list for an enumeration", R"({"episodesData":[{"epi":[1]}],"episodesCompleted":2})",
+         onlyCompleted, "save_data.json: episodesData[0].epi: expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(SavePath(), c.content);
+        eng::logcapture::Clear();
+        eng::World w;
+        auto* save = w.CreateGameObject("save")->AddComponent<LoadSaveManager>();
+        EXPECT_EQ(save->CurrentPlayerData(), c.expected);
+        if (c.warning) {
+            EXPECT_EQ(WarningsWith(c.warning), 1);
+        }
+        EXPECT_TRUE(FilesStartingWith(data.path(), "save_data.json.unreadable").empty())
+            << "the file is kept";
+    }
+}
+
+TEST_F(LoadSaveManagerTest, ValuesOutOfRangeAreClampedOrDroppedWithOneWarningNamingTheField) {
+    WriteFile(
+        SavePath(),
+        R"({"highScoreEndless":-5,"powerUpsRemaining":[{"type":2,"count":2147483647},{"type":1,"count":-3},)"
+        R"({"type":7,"count":1},{"type":0,"count":4}],"episodesData":[)"
+        R"({"epi":1,"lvlComplete":[{"lvlNum":1,"score":-1,"stars":99},{"lvlNum":2,"score":5,"stars":2147483647},)"
+        R"({"lvlNum":0,"score":5,"stars":1},{"lvlNum":3,"score":5,"stars":-2,"itemObsGet":-4}]},)"
+        R"({"epi":999,"lvlComplete":[{"lvlNum":1,"stars":3}]},{"epi":0}],"episodesCompleted":-7})");
+    LoadSaveManager* save = Start();
+    const PlayerSaveData& record = save->CurrentPlayerData();
+    EXPECT_EQ(record.highScoreEndless, 0);
+    EXPECT_EQ(record.powerUpsRemaining,
+              (std::vector<sv::PowerUpStateData>{{sv::PowerUpType::RowDestroy, 9999},
+                                                 {sv::PowerUpType::SuperBall, 0}}));
+    ASSERT_EQ(record.episodesData.size(), 1u);
+    EXPECT_EQ(record.episodesData[0].lvlComplete,
+              (std::vector<LevelSaveData>{{1, 0, 3, 0}, {2, 5, 3, 0}, {3, 5, 0, 0}}));
+    EXPECT_EQ(record.GetAllPlayerStars(), 6);
+    EXPECT_EQ(record.episodesCompleted, 0);
+    for (const char* field :
+         {"highScoreEndless: -5 fuera de 0..", "powerUpsRemaining[0].count: 2147483647 fuera de 0..9999",
+          "powerUpsRemaining[1].count: -3", "powerUpsRemaining[2].type: 7 no es un power-up",
+          "powerUpsRemaining[3].type: 0", "episodesData[0].lvlComplete[0].score: -1",
+          "episodesData[0].lvlComplete[0].stars: 99 fuera de 0..3",
+          "episodesData[0].lvlComplete[1].stars: 2147483647",
+          "episodesData[0].lvlComplete[2].lvlNum: 0 no es un nivel",
+          "episodesData[0].lvlComplete[3].stars: -2", "episodesData[0].lvlComplete[3].itemObsGet: -4",
+          "episodesData[1].epi: 999 no es un episodio", "episodesData[2].epi: 0",
+          "episodesCompleted: -7 fuera de 0..49"})
+        EXPECT_EQ(WarningsWith(std::string("save_data.json: ") + field), 1) << field;
+
+    // What the checked record writes passes the same checks without a word.
+    ASSERT_TRUE(save->SavePlayerData());
+    eng::logcapture::Clear();
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())), record);
+    EXPECT_EQ(WarningsWith("save_data.json"), 0);
+}
+
+TEST_F(LoadSaveManagerTest, RepeatedEntriesAreMergedAtLoadAndWrittenOnce) {
+    WriteFile(
+        SavePath(),
+        R"({"powerUpsRemaining":[{"type":2,"count":3},{"type":1,"count":1},{"type":2,"count":3}],)"
+        R"("episodesData":[{"epi":1,"lvlComplete":[{"lvlNum":1,"score":10,"stars":1,"itemObsGet":2}]},)"
+        R"({"epi":2,"lvlComplete":[]},)"
+        R"({"epi":1,"lvlComplete":[{"lvlNum":1,"score":30,"stars":2},{"lvlNum":2,"score":5,"stars":1}]}]})");
+    LoadSaveManager* save = Start();
+    const PlayerSaveData& record = save->CurrentPlayerData();
+    EXPECT_EQ(record.powerUpsRemaining, (std::vector<sv::PowerUpStateData>{{sv::PowerUpType::RowDestroy, 6},
+                                                                           {sv::PowerUpType::SuperBall, 1}}))
+        << "the sum, as the inventory counted both";
+    ASSERT_EQ(record.episodesData.size(), 2u);
+    EXPECT_EQ(record.episodesData[0].lvlComplete, (std::vector<LevelSaveData>{{1, 30, 2, 2}, {2, 5, 1, 0}}))
+        << "the best of each level";
+    EXPECT_EQ(record.GetAllPlayerStars(), 3);
+    EXPECT_EQ(WarningsWith("save_data.json: powerUpsRemaining: el power-up 2 aparece dos veces"), 1);
+
+    ASSERT_TRUE(save->SavePlayerData());
+    const std::string written = ReadFile(SavePath());
+    EXPECT_EQ(written.find(R"({"type":2,"count":6})"), written.rfind(R"("type":2)") - 1) << written;
+    save->SetCurrentPlayerData({});
+    ASSERT_TRUE(save->LoadPlayerData());
+    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining[0].count, 6)
+        << "the next start loads the same count";
+}
+
+TEST_F(LoadSaveManagerTest, LevelNumbersBeyondTheirEpisodeAreDroppedOnceTheLevelFileIsRead) {
+    WriteFile(SavePath(),
+              R"({"episodesData":[{"epi":1,"lvlComplete":[{"lvlNum":2,"stars":3},{"lvlNum":7,"stars":3}]},)"
+              R"({"epi":5,"lvlComplete":[{"lvlNum":40,"stars":1}]}],"episodesCompleted":9})");
+    LoadSaveManager* save = Start();
+    sv::EpisodeNormalMode tauro;
+    tauro.typeConstelation = TypeConstelation::Tauro;
+    tauro.levelsData = {MakeLevel(TypeConstelation::Tauro, 1), MakeLevel(TypeConstelation::Tauro, 2),
+                        MakeLevel(TypeConstelation::Tauro, 3)};
+    eng::logcapture::Clear();
+    save->CheckLevelNumbers({tauro});
+    const PlayerSaveData& record = save->CurrentPlayerData();
+    EXPECT_EQ(record.episodesData[0].lvlComplete, (std::vector<LevelSaveData>{{2, 0, 3, 0}}));
+    EXPECT_EQ(record.episodesData[1].lvlComplete.size(), 1u)
+        << "an episode the level file lacks is left alone";
+    EXPECT_EQ(record.episodesCompleted, 1);
+    EXPECT_EQ(WarningsWith("save_data.json: episodesData[0].lvlComplete: el episodio no tiene nivel 7"), 1);
+    EXPECT_EQ(WarningsWith("save_data.json: episodesCompleted: 9 fuera de 0..1"), 1);
+}
+
+TEST(PowerUpCounts, EveryAdditionSaturates) {
+    struct Case {
+        int count, add, expected;
+    };
+    for (const Case& c : {Case{3, 2, 5}, Case{9998, 5, 9999}, Case{2147483647, 1, 9999}, Case{3, -5, 0},
+                          Case{0, -2147483647 - 1, 0}, Case{-7, 2, 0}})
+        EXPECT_EQ(sv::PowerUpStateData::AddCount(c.count, c.add), c.expected) << c.count << " + " << c.add;
+    sv::EpisodeSaveData episode{TypeConstelation::Tauro, {{1, 0, 2147483647, 0}, {2, 0, 2147483647, 0}}};
+    EXPECT_EQ(episode.GetAllStarsCount(), 2147483647) << "a sum of stars never overflows";
 }
 
 TEST_F(LoadSaveManagerTest, PauseSavesResumeReloadsAndQuitSaves) {

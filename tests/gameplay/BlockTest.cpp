@@ -48,6 +48,8 @@ TEST_F(BlockTest, SpritesCycleWithHitPointsAndTheNumberIsAlwaysShown) {
     block->SetHits(4, 2, true);
     EXPECT_EQ(block->HealthPoints(), 12);
     EXPECT_EQ(block->colorIni(), config->blocksSprites[0]);
+    block->SetHits(2147483647, 3, true);
+    EXPECT_EQ(block->HealthPoints(), 2147483647) << "the largest hit-point base saturates";
 }
 
 TEST_F(BlockTest, BlocksFillTheirCellsWhateverTheirKind) {

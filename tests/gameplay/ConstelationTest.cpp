@@ -123,6 +123,27 @@ TEST_F(ConstelationTest, HitPointsFollowStrengthTurnAndDoubleChance) {
     }
 }
 
+// A level asking for blocks at zero or fewer hit points starts them at one, and says so.
+TEST_F(ConstelationTest, StartLifeBelowOneIsRaisedToOneWithAWarning) {
+    struct Case {
+        int blockStartLife, used;
+        bool warned;
+    };
+    for (const Case c : {Case{-5, 1, true}, Case{0, 1, true}, Case{1, 1, false}, Case{4, 4, false}}) {
+        SCOPED_TRACE(c.blockStartLife);
+        eng::logcapture::Clear();
+        svtest::BoardFixture s;
+        s.Build(Rows(6, 1), c.blockStartLife);
+        s.Run(0.55f);
+        s.board->levelData->dobleHPBrickProbability = 0;
+        s.StartLevel();
+        EXPECT_EQ(s.board->valorStar, c.used);
+        EXPECT_EQ(s.BlockAt("15A")->HealthPoints(), c.used) << "created at nTurn 0";
+        EXPECT_EQ(s.BlockAt("12A")->HealthPoints(), c.used + 3) << "created at nTurn 3";
+        EXPECT_EQ(eng::logcapture::Contains("Vida inicial de los bloques", eng::LogLevel::Warning), c.warned);
+    }
+}
+
 TEST_F(ConstelationTest, EndlessStrengthComesFromBallsAndLevelPoint) {
     f.Build(Rows(2), 5, [](svtest::BoardFixture& s) { s.settings->SwitchMode(sv::GameMode::Endless); });
     f.board->StartNewTurn();
@@ -290,12 +311,17 @@ TEST(BoardConfigTest, ShippedLevelDataIsReadAndABrokenFileFallsBackToDefaults) {
 
     fs::path broken = fs::temp_directory_path() / "starvolley_board_config";
     fs::create_directories(broken / "config");
-    std::ofstream(broken / "config" / "levelData.json") << "{\"distance\": \"wide\"}";
     eng::Resources::SetRoot(broken.string());
-    eng::logcapture::Clear();
-    sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
-    EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f);
-    EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning));
+    // A value of the wrong type, a root that is no object, a float beyond an int.
+    for (const char* content : {"{\"distance\": \"wide\"}", "[]", "{\"NumberofRow\": 1e30}"}) {
+        std::ofstream(broken / "config" / "levelData.json") << content;
+        eng::logcapture::Clear();
+        sv::Constelation* fallback = sv::BoardPrefabs::BuildBoard(nullptr, nullptr);
+        EXPECT_FLOAT_EQ(fallback->levelData->distance, 0.7f) << content;
+        EXPECT_EQ(fallback->levelData->NumberofRow, 15) << content;
+        EXPECT_TRUE(eng::logcapture::Contains("LevelData: config/levelData", eng::LogLevel::Warning))
+            << content;
+    }
     eng::Resources::SetRoot(previous);
     fs::remove_all(broken);
 }

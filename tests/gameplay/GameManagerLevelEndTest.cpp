@@ -250,4 +250,33 @@ TEST_F(LevelEndTest, SecondGameOverWithOneContinueGoesStraightToTheRetryScreen) 
     EXPECT_FALSE(hud->IsContinueOffered());
 }
 
+// A continue acts only on a game over with a continue left, and once: a stray continue during play,
+// a second one while the first clears its rows, or one with none left spends nothing and clears
+// nothing.
+TEST_F(LevelEndTest, AContinueActsOnlyOnAGameOverWithOneLeftAndOnce) {
+    Build({At("15A"), At("15B"), At("14A"), At("14B"), At("13A"), At("13B"), At("12A")});
+    ASSERT_EQ(f.gm->ContinueLimit(), 1);
+    sv::Events::OnContinue.Invoke();
+    f.Run(3);
+    EXPECT_EQ(f.gm->ContinueLimit(), 1) << "no game over: nothing spent";
+    EXPECT_EQ(f.LiveBlockCount(), 7) << "and no row cleared";
+
+    f.gm->GameOverTrigger_OnTriggerBlock(f.BlockAt("15A"));
+    sv::Events::OnContinue.Invoke();
+    EXPECT_TRUE(f.gm->IsContinuing());
+    sv::Events::OnContinue.Invoke();
+    EXPECT_EQ(f.gm->ContinueLimit(), 0) << "one continue, however many events";
+    f.Run(4);
+    EXPECT_FALSE(f.gm->IsGameOver());
+    EXPECT_FALSE(f.gm->IsContinuing());
+    EXPECT_EQ(f.LiveBlockCount(), 3) << "the continue's two rows only";
+
+    f.gm->GameOverTrigger_OnTriggerBlock(f.BlockAt("13A"));
+    sv::Events::OnContinue.Invoke();
+    f.Run(3);
+    EXPECT_EQ(f.gm->ContinueLimit(), 0) << "none left: never below zero";
+    EXPECT_TRUE(f.gm->IsGameOver());
+    EXPECT_EQ(f.LiveBlockCount(), 3);
+}
+
 }  // namespace

@@ -40,6 +40,20 @@ TEST_F(LauncherTest, TapFiresTowardThePressedPointRaisedToTheFloor) {
     }
 }
 
+// A tap on the launcher itself points nowhere: nothing flies (the aim floor above the launcher must
+// not turn it into a shot straight up), and the next tap elsewhere aims as usual.
+TEST_F(LauncherTest, TapOnTheLauncherFiresNothing) {
+    GatherFirst();
+    for (Vec2 offset : {Vec2{0, 0}, Vec2{0.1f, 0.1f}, Vec2{-0.15f, -0.05f}}) {
+        Tap(kLauncher + offset);
+        EXPECT_TRUE(launcher->IsReadyToLaunch()) << offset.x;
+        EXPECT_EQ(BallsInFlight(), 0);
+    }
+    Tap({1.0f, 1.0f});
+    ASSERT_FALSE(launcher->IsReadyToLaunch());
+    EXPECT_NEAR(launcher->LaunchDirection().x, Direction({1.0f, 1.0f}).x, 2e-3f);
+}
+
 // The aim step refuses a point too close to tell a direction, and never aims flatter than the
 // smallest angle.
 TEST_F(LauncherTest, AimStaysAboveTheSmallestAngleAndIgnoresThePointOnTheLauncher) {

@@ -156,7 +156,7 @@ TEST_F(LauncherTest, RecallButtonEndsAVolleyEarly) {
     GatherFirst();
     turnEndCount = 0;
     Tap({0.5f, 2.0f});
-    Frames(20);
+    Frames(40);
     ASSERT_TRUE(launcher->panelReturnBalls->enabled());
     ASSERT_GT(BallsInFlight(), 0);
     auto* button = world.Find("btnReturnBalls")->GetComponent<eng::Button>();
@@ -169,6 +169,25 @@ TEST_F(LauncherTest, RecallButtonEndsAVolleyEarly) {
         EXPECT_EQ(b->Rb2D()->velocity(), Vec2{});
     }
     EXPECT_FALSE(launcher->panelReturnBalls->enabled());
+}
+
+// The recall button shows where the power-up buttons were: a tap in its first half second (meant
+// for a power-up) leaves the volley flying; one after that recalls it.
+TEST_F(LauncherTest, RecallButtonIgnoresATapJustAfterTheLaunch) {
+    GatherFirst();
+    turnEndCount = 0;
+    Tap({0.5f, 2.0f});
+    auto* button = world.Find("btnReturnBalls")->GetComponent<eng::Button>();
+    for (int frames : {1, 25}) {
+        Frames(frames);
+        SCOPED_TRACE(frames);
+        button->Press();
+        EXPECT_EQ(turnEndCount, 0);
+        EXPECT_GT(BallsInFlight(), 0);
+    }
+    Frames(10);
+    button->Press();
+    EXPECT_EQ(turnEndCount, 1);
 }
 
 // A recall in the very frame a ball has left: the ball must not keep the push it was given.

@@ -1,11 +1,13 @@
 // The launcher in the gameplay scene as the game builds it, with the level controller, the board
 // and the HUD playing the shipped level 1 of episode 1: when the player may shoot, the aiming guide
-// at every level start, and an aim that a game over interrupts.
+// at every level start, an aim that a game over interrupts, and the pause menu over play.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "audio/Setting.h"
 #include "core/Events.h"
+#include "core/SceneController.h"
 #include "data/LoadSaveManagerTempFolder.h"
 #include "data/Localization.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,7 @@
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/GameplayScene.h"
+#include "ui/UIManager.h"
 
 namespace launcher_test {
 namespace {
@@ -143,6 +146,64 @@ TEST_F(LauncherInScene, ReleaseRefusedByAGameOverClearsTheAim) {
     for (const auto& b : launcher->Balls()) EXPECT_FALSE(b->isthrow);
     Frames(30);
     EXPECT_FALSE(launcher->cancelShotHandler->GetComponent<eng::Canvas>()->enabled());
+}
+
+// The settings panel opened during a volley is the pause: balls, board and score stand still for
+// as long as it is open, however long that is; closing it gives back the volley's speed-up and play
+// goes on from where it stood.
+TEST_F(LauncherInScene, PausePanelFreezesTheVolleyAndGivesBackItsSpeed) {
+    ASSERT_TRUE(FramesUntil([&] { return gm->CheckValidPlay(); }));
+    Pointer(PointerPhase::Down, {0.4f, 1});
+    Pointer(PointerPhase::Up, {0.4f, 1});
+    ASSERT_TRUE(launcher->IsVolleyInFlight());
+    eng::Time::SetTimeScale(1.5f);  // as a long volley's speed-up leaves it
+    Frames(20);
+    ASSERT_TRUE(launcher->IsVolleyInFlight());
+
+    sv::Setting* panel = sv::Setting::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->Open(true);
+    auto snapshot = [&] {
+        std::vector<eng::Vec3> where{board->transform().position()};
+        for (const auto& b : launcher->Balls()) where.push_back(b->transform().position());
+        return where;
+    };
+    const std::vector<eng::Vec3> before = snapshot();
+    const int score = gm->uiManager->ScoreTotal() + gm->uiManager->ScoreCurrent();
+    const double gameTime = world.clock().time;
+    Frames(300);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(snapshot(), before) << "nothing moves behind the pause";
+    EXPECT_EQ(gm->uiManager->ScoreTotal() + gm->uiManager->ScoreCurrent(), score);
+    EXPECT_EQ(world.clock().time, gameTime);
+    EXPECT_FLOAT_EQ(panel->canvasGp->alpha, 1) << "the panel's own fade runs in real time";
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.5f) << "the speed-up is kept";
+
+    panel->OnClose();
+    Frames(2);
+    EXPECT_FALSE(eng::Time::paused());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.5f);
+    EXPECT_GT(world.clock().time, gameTime);
+    EXPECT_NE(snapshot(), before) << "the volley flies on";
+}
+
+// An aim held when a panel opens over the field is dropped: its release behind the panel fires
+// nothing, and the aim line goes.
+TEST_F(LauncherInScene, OpeningAPanelCancelsTheHeldAim) {
+    ASSERT_TRUE(FramesUntil([&] { return gm->CheckValidPlay(); }));
+    Pointer(PointerPhase::Down, {1, 1});
+    Pointer(PointerPhase::Move, {1.2f, 1});
+    ASSERT_TRUE(launcher->launchPreview->IsLineShown());
+    sv::Setting::Instance()->Open(true);
+    Frames(1);
+    EXPECT_FALSE(launcher->launchPreview->IsLineShown());
+    Pointer(PointerPhase::Up, {1.2f, 1});
+    sv::Setting::Instance()->OnClose();
+    Frames(30);
+    EXPECT_FALSE(launcher->IsVolleyInFlight()) << "the release behind the panel fired nothing";
+    for (const auto& b : launcher->Balls()) EXPECT_FALSE(b->isthrow);
+    EXPECT_TRUE(gm->CheckValidPlay());
+    EXPECT_FALSE(launcher->isClickInside || launcher->isDrag || launcher->isClickOutsite);
 }
 
 }  // namespace

@@ -122,6 +122,26 @@ TEST_F(BackKeyAndDialogsTest, EndlessPlayStartsEndlessModeOnceAfterItsDelay) {
     EXPECT_EQ(sv::GameSettingManager::Instance()->CurrentMode(), sv::GameMode::Endless);
 }
 
+// Backing out of the Endless panel after pressing play calls the start off.
+TEST_F(BackKeyAndDialogsTest, BackAfterEndlessPlayCancelsTheStart) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnEndless"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Press("BtnEndlessPlay"));
+    PressBack();
+    Seconds(1.0f);
+    EXPECT_EQ(world.activeScene(), "MainMenu");
+    EXPECT_FALSE(Shown("PanelEndless"));
+    EXPECT_EQ(sv::GameSettingManager::Instance()->CurrentMode(), sv::GameMode::Normal);
+
+    // Opened again, play starts the game as before.
+    ASSERT_TRUE(Press("BtnEndless"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Press("BtnEndlessPlay"));
+    Seconds(0.7f);
+    EXPECT_EQ(world.activeScene(), "Gameplay");
+}
+
 TEST_F(BackKeyAndDialogsTest, CollectionBackClosesTheOpenViewFirst) {
     WriteSave(
         R"({"episodesData":[{"epi":24,"lvlComplete":[{"lvlNum":1,"stars":1},{"lvlNum":2,"stars":1},)"
@@ -190,7 +210,14 @@ TEST_F(BackKeyAndDialogsTest, TappingTheTwoLinksOpensTheirPagesAndPlainTextNothi
                           Case{"linkPP", sv::TermUsesPanel::URL_PRIVACY_POLICY}}) {
         audio->ClearRequests();
         Tap(PointOnLink(label, c.link));
-        EXPECT_EQ(eng::Application::lastOpenedURL(), c.url);
+        // The page shipped with the game, in the player's language, as a local file.
+        const std::string file = sv::TermUsesPanel::PageFile(c.url);
+        ASSERT_FALSE(file.empty()) << c.url;
+        EXPECT_NE(file.find(std::string(c.url) + "-enUS.html"), std::string::npos) << file;
+        EXPECT_EQ(eng::Application::lastOpenedURL().rfind("file://", 0), 0u);
+        EXPECT_NE(eng::Application::lastOpenedURL().find(std::string(c.url) + "-enUS.html"),
+                  std::string::npos)
+            << eng::Application::lastOpenedURL();
         EXPECT_EQ(PlayedClips("synth/press_button"), 1);
         Seconds(0.2f);
     }

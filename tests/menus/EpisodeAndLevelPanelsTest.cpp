@@ -74,6 +74,72 @@ TEST_F(EpisodeAndLevelPanelsTest, FreshSaveOpensOnlyTheFirstEpisodeAndItsFirstLe
     EXPECT_FALSE(Press("block_nvl - 2"));
 }
 
+// A level whose records hold no block could never be played: it is dimmed and cannot be chosen,
+// even when the save (or the test switch) would open it.
+TEST_F(EpisodeAndLevelPanelsTest, ALevelWithoutBlocksIsDimmedAndCannotBeChosen) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Press("Episode-1-[CanisMinor]"));
+    Seconds(0.5f);
+    sv::EpisodeNormalMode episode = GameSettingManager::Instance()->CurrentEpisode();
+    ASSERT_GE(episode.levelsData.size(), 2u);
+    for (sv::LevelNormalMode& level : episode.levelsData)
+        if (level.nivel <= 2) level.stateLevel.blockData.clear();
+    Levels()->testAllLevels = true;
+    Levels()->BuildBlockLevels(episode, sv::EpisodeSaveData{});
+    for (int nivel : {1, 2}) {
+        EXPECT_FALSE(Level(nivel)->BtnRef()->interactable) << nivel;
+        EXPECT_FLOAT_EQ(Level(nivel)->txtLevelNumber->color.a, 0.5f) << nivel;
+        EXPECT_FALSE(Level(nivel)->currentAnimSelect->activeSelf()) << nivel;
+    }
+    EXPECT_TRUE(Level(3)->BtnRef()->interactable);
+    EXPECT_FALSE(Press("block_nvl - 1"));
+    Seconds(0.5f);
+    EXPECT_EQ(world.activeScene(), "MainMenu");
+}
+
+// A tap on a level not open yet says which level to win first, then the words fade away.
+TEST_F(EpisodeAndLevelPanelsTest, ATapOnALockedLevelSaysWhy) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Press("Episode-1-[CanisMinor]"));
+    Seconds(0.5f);
+    eng::Text* hint = Levels()->txtLockedHint.get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->enabled());
+    TapOn("block_nvl - 3");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_EQ(hint->text, "Win level 2 to open this one");
+    EXPECT_FLOAT_EQ(hint->color.a, 1);
+    EXPECT_FALSE(GameSettingManager::Instance()->LoadLevelsMenu()) << "nothing else happens";
+    Seconds(3.2f);
+    EXPECT_FLOAT_EQ(hint->color.a, 0);
+}
+
+// The mouse wheel scrolls the episode list: up shows what is above, down what is below.
+TEST_F(EpisodeAndLevelPanelsTest, TheMouseWheelScrollsTheEpisodeList) {
+    BuildMenu();
+    ASSERT_TRUE(Press("BtnPlay"));
+    Seconds(0.5f);
+    eng::ScrollRect* scroll = Episodes()->scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    const eng::Vec2 over =
+        eng::Canvas::CanvasToScreen(scroll->GetComponent<eng::RectTransform>()->WorldRect().Center());
+    const float top = scroll->verticalNormalizedPosition();
+    eng::Input::Scroll(over, -3);
+    Frames(1);
+    const float down = scroll->verticalNormalizedPosition();
+    EXPECT_LT(down, top);
+    eng::Input::Scroll(over, 2);
+    Frames(1);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), down);
+    eng::Input::Scroll({5, 5}, -3);  // a corner of the screen, away from the list
+    Frames(1);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), down);
+}
+
 TEST_F(EpisodeAndLevelPanelsTest, LocksStarsAndTheNextLevelComeFromTheSave) {
     WriteSave(kThreeEpisodesAndAHalf);
     BuildMenu();

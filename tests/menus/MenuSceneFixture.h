@@ -84,6 +84,15 @@ class MenuSceneFixture : public ::testing::Test {
         eng::Button* b = Get<eng::Button>(name);
         return b && b->Press();
     }
+    /// A finger tap on the middle of a UI object, through the event system.
+    void TapOn(const std::string& name) {
+        auto* rect = Get<eng::RectTransform>(name);
+        ASSERT_NE(rect, nullptr) << name;
+        const eng::Vec2 at = eng::Canvas::CanvasToScreen(rect->WorldRect().Center());
+        eng::Input::Pointer(eng::PointerPhase::Down, at);
+        eng::Input::Pointer(eng::PointerPhase::Up, at);
+        Frames(1);
+    }
     /// A live object by name (active or not).
     eng::GameObject* Object(const std::string& name) const { return world.Find(name); }
     template <class T>

@@ -192,9 +192,31 @@ TEST_F(ObstacleTest, AWormHoleHoldsABallForASecondStandingStillThenThrowsItOut) 
     EXPECT_GT(Vec2::Dot(ball->Rb2D()->velocity().Normalized(), away), 0.999f) << "sent away from the hole";
     EXPECT_EQ(hole->Rb2D()->bodyType(), eng::RigidbodyType2D::Dynamic);
     EXPECT_NEAR(hole->Rb2D()->velocity().Length(), 0.5f, 1e-3f) << "the hole drifts off again";
-    EXPECT_TRUE(ball->isInWormHole) << "once through a worm hole in a flight";
+    EXPECT_FALSE(ball->isInWormHole) << "out of the hole";
+    EXPECT_TRUE(ball->wormHolePassed);
     hole->OnBallCollider(ball);
-    EXPECT_TRUE(ball->isthrow) << "not taken a second time";
+    EXPECT_TRUE(ball->isthrow) << "not taken a second time: once through a worm hole in a flight";
+}
+
+// A ball let out of a worm hole that then stands still on a block is freed by the block like any
+// other ball.
+TEST_F(ObstacleTest, ABallOutOfAWormHoleStuckOnABlockIsFreed) {
+    auto* hole = Place<sv::WormHoleObstacle>(ObstaculeType::WormHole, {0.5f, 0.5f});
+    sv::Ball* ball = Fly(0, {0.6f, 0.3f}, {0, 10});
+    hole->OnBallCollider(ball);
+    ASSERT_TRUE(FramesUntil([&] { return ball->isthrow; }, 120));
+    sv::Block* block = pool->GetBlock(sv::CellType::Block);
+    ASSERT_NE(block, nullptr);
+    block->SetHits(5, 0, false);
+    ball->Rb2D()->SetVelocity({});
+    eng::Collision2D contact;
+    contact.gameObject = ball->gameObject();
+    contact.collider = ball->BallCollider();
+    contact.rigidbody = ball->Rb2D();
+    eng::logcapture::Clear();
+    block->OnCollisionStay2D(contact);
+    EXPECT_TRUE(eng::logcapture::Contains("force ball stuck", eng::LogLevel::Warning));
+    EXPECT_EQ(block->HealthPoints(), 4) << "the rescue counts as a hit";
 }
 
 TEST_F(ObstacleTest, AWormHoleStandsStillUntilTheLastOfItsBallsHasLeft) {

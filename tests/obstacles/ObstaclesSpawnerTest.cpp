@@ -7,6 +7,7 @@
 #include "audio/FxManager.h"
 #include "core/Events.h"
 #include "data/GameSettingManager.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "gameplay/BoardFixture.h"
 #include "obstacles/ObstacleFixture.h"
@@ -68,7 +69,6 @@ TEST_F(SpawnerTest, ANewObstacleGoesToTheSpawnPointWhoseNearestObstacleIsFarthes
         Create(std::vector<ObstaculeType>(k.listed.size(), ObstaculeType::WanderingMeteorChico));
         for (size_t i = 0; i < k.listed.size(); ++i)
             spawner->Obstaculeslist()[i]->transform().SetPosition(k.listed[i]);
-        if (!k.listed.empty()) spawner->Obstaculeslist()[0]->gameObject()->SetActive(false);  // still counts
         auto* next = pool->GetObstacule(ObstaculeType::Satelite3Helices);
         spawner->SetPositionAndForceObstacle(next);
         EXPECT_NEAR((next->transform().position().xy() - k.chosen).Length(), 0, 1e-5f) << k.listed.size();
@@ -134,7 +134,31 @@ TEST_F(SpawnerTest, ThePowerUpClearRemovesObstaclesOneByOneAndKeepsTheLevelsSlot
 
     Create({ObstaculeType::WanderingMeteor});
     EXPECT_EQ(spawner->Obstaculeslist()[2], listed[0]) << "reused from the pool";
-    EXPECT_EQ(spawner->GetObstacleActiveCount(), 2) << "one obstacle, listed twice";
+    EXPECT_EQ(spawner->GetObstacleActiveCount(), 1) << "one obstacle, listed twice, counts once";
+}
+
+// Only what is on the field takes part in the placement and the count: an obstacle cleared by the
+// power-up neither keeps its spawn point taken nor counts, and one listed twice counts once.
+TEST_F(SpawnerTest, AClearedOrTwiceListedObstacleNeitherCountsNorTakesItsSpawnPoint) {
+    const Vec2 a{-2, 0}, b{2, 0};
+    SetPoints({a, b});
+    Create({ObstaculeType::WanderingMeteor});
+    sv::Obstacule* first = spawner->Obstaculeslist()[0].get();
+    ASSERT_NEAR((first->transform().position().xy() - a).Length(), 0, 0.1f);
+    spawner->ClearAllObstacule(true, 0);
+    ASSERT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(spawner->GetObstacleActiveCount(), 0);
+
+    Create({ObstaculeType::Satelite2Helices});
+    sv::Obstacule* second = spawner->Obstaculeslist()[1].get();
+    EXPECT_NEAR((second->transform().position().xy() - a).Length(), 0, 0.1f)
+        << "the cleared obstacle no longer holds the first point";
+    EXPECT_EQ(spawner->GetObstacleActiveCount(), 1);
+
+    Create({ObstaculeType::WanderingMeteor});
+    ASSERT_EQ(spawner->Obstaculeslist()[2], spawner->Obstaculeslist()[0]) << "reused from the pool";
+    EXPECT_NEAR((first->transform().position().xy() - b).Length(), 0, 0.1f);
+    EXPECT_EQ(spawner->GetObstacleActiveCount(), 2);
 }
 
 TEST_F(SpawnerTest, WithEffectsEachObstacleBurstsAndVanishesAsItsEffectEnds) {
@@ -168,21 +192,25 @@ class SpawnerInLevelTest : public ::testing::Test, public svtest::BoardFixture {
         eng::logcapture::Clear();
         std::vector<sv::BlockData> blocks;
         for (int column = 0; column < 4; ++column)
-            blocks.push_back(svtest::Record("B" + std::to_string(column), 2 * column + 1, 0));
+            blocks.push_back(svtest::Record(eng::Format("B{0}", column), 2 * column + 1, 0));
         Build(blocks, 9, [this](svtest::BoardFixture& f) {
             spawner =
                 sv::ObstaclePrefabs::BuildSpawner(f.gm->gameObject()->transform().parent(), f.gm, f.pool);
             sv::ObstaclesConfigSO obstacles;
             obstacles.obstaclesLevelsConfig = {
-                {"", 1, 1, {{"", 1, {ObstaculeType::WanderingMeteor}, false}}, {0.2f, 0.5f}}};
+                {"", 1, 1, {{"", 1, {ObstaculeType::WanderingMeteor}, false}}, ObstacleThresholds()}};
             spawner->configObstacleNormalDefaultSpawn = obstacles;
             sv::ItemContainerObstacleSO containers;
             containers.prefabsObstacleItems = {
                 sv::ObstaclePrefabs::ContainerTemplates().at("AstronautSuperBall")};
-            containers.obstaclesLevelsConfig = {{"", 1, 1, {{0.5f, 1.0f}}}};
+            containers.obstaclesLevelsConfig = {{"", 1, 1, ContainerChances()}};
             spawner->configItemContainerObstacleNormalDefaultSpawn = containers;
         });
         StartLevel();
+    }
+    virtual std::vector<float> ObstacleThresholds() const { return {0.2f, 0.5f}; }
+    virtual std::vector<sv::ItemContainerObstacleSO::ChanceInstanceData> ContainerChances() const {
+        return {{0.5f, 1.0f}};
     }
     void Destroy(const std::string& cell) { BlockAt(cell)->DestroyBlock(); }
 
@@ -226,6 +254,31 @@ TEST_F(SpawnerInLevelTest, ObstaclesComeWithTheLevelsProgressAndLeaveWhenItIsCom
     EXPECT_TRUE(spawner->Obstaculeslist().empty());
     EXPECT_TRUE(spawner->ObstaclesTypeCreated().empty());
     EXPECT_EQ(spawner->TryInstanceItemObs(), 0);
+}
+
+// Two obstacles and two containers come at one check, the second of each half a second after the
+// first; the level is completed before they are due.
+class SpawnerLevelEndTest : public SpawnerInLevelTest {
+  protected:
+    std::vector<float> ObstacleThresholds() const override { return {0.5f, 0.5f}; }
+    std::vector<sv::ItemContainerObstacleSO::ChanceInstanceData> ContainerChances() const override {
+        return {{0.5f, 1.0f}, {0.5f, 1.0f}};
+    }
+};
+
+TEST_F(SpawnerLevelEndTest, NothingDueWhenTheLevelIsCompleteEntersItOrTheNext) {
+    Destroy("B0");
+    Destroy("B1");
+    board->PushDownCells(1);
+    ASSERT_EQ(spawner->Obstaculeslist().size(), 1u) << "the first of each at once";
+    ASSERT_EQ(spawner->ObstaculesItemlist().size(), 1u);
+    Destroy("B2");
+    Destroy("B3");
+    Run(2.0f);
+    for (const auto* list : {&spawner->Obstaculeslist(), &spawner->ObstaculesItemlist()})
+        for (const auto& o : *list) EXPECT_FALSE(o->gameObject()->activeSelf()) << o->name();
+    EXPECT_EQ(spawner->ObstaculesItemlist().size(), 1u) << "the second container never came";
+    EXPECT_TRUE(spawner->Obstaculeslist().empty()) << "nor the second obstacle";
 }
 
 TEST_F(SpawnerInLevelTest, TheShippedTablesAndTemplatesAreAllUsable) {

@@ -136,6 +136,23 @@ TEST_F(SpawnTablesTest, ContainerChancesAreEachTriedOnceWhenTheirConditionIsFirs
     EXPECT_FALSE(table.GetItemObstacle(0.9f, otherLevel, 11)) << "no band covers level 11";
 }
 
+// A table file may list its chances in any order: they are tried in the order their conditions are
+// met, each once.
+TEST_F(SpawnTablesTest, ContainerChancesFromAFileAreTriedInTheOrderTheirConditionsAreMet) {
+    ItemContainerObstacleSO table = nlohmann::json::parse(R"({"obstaclesLevelsConfig": [
+        {"lvlFrom": 1, "lvlTo": 9, "chancesInstance": [
+            {"completeLevelCondition": 0.7, "chance": 1}, {"completeLevelCondition": 0.3, "chance": 0}]}]})")
+                                        .get<ItemContainerObstacleSO>();
+    table.prefabsObstacleItems = {sv::ContainerTemplate{}};
+    int tries = 0;
+    EXPECT_FALSE(table.GetItemObstacle(0.3f, tries, 1)) << "the hopeless chance, due first";
+    EXPECT_EQ(tries, 1);
+    auto got = table.GetItemObstacle(0.7f, tries, 1);
+    ASSERT_TRUE(got) << "the certain chance is still to come";
+    EXPECT_EQ(got->size(), 1u);
+    EXPECT_EQ(tries, 2);
+}
+
 TEST_F(SpawnTablesTest, EveryCoveringContainerBandSeesTheTriesLeftByThePreviousOnes) {
     ItemContainerObstacleSO table;
     table.prefabsObstacleItems = {sv::ContainerTemplate{}};

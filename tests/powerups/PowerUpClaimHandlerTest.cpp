@@ -3,6 +3,7 @@
 
 #include "PowerUpFixture.h"
 #include "core/SceneController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "powerups/PowerUpClaimConfigSO.h"
 
@@ -53,15 +54,17 @@ TEST_F(ClaimTest, LevelRewardIsRevealedThenClaimedAndTheCloseRunsOnce) {
     EXPECT_FLOAT_EQ(claim->canvasGpPopUpReward->alpha, 1);
     ASSERT_TRUE(claim->btnClaim->Press());
     EXPECT_FALSE(claim->btnClaim->Press()) << "claimed once";
-    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2");
-    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 2);
+    // A level's reward was credited when the level was won: claiming it only closes the popup.
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x0");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), -1);
     EXPECT_TRUE(claim->IsShowRewardLevel()) << "until its fade has ended";
     Settle();
     EXPECT_FALSE(claim->IsShowRewardLevel());
     EXPECT_FALSE(OnOverlayStack());
     EXPECT_EQ(closed, 1);
 
-    // A later popup that nobody waits for closes without calling the old continuation.
+    // A later popup that nobody waits for closes without calling the old continuation, and its
+    // claim grants the reward.
     claim->ShowPopupClaim({"", PowerUpType::AddBalls, 0, 1, 2});
     claim->btnTapToReward->Press();
     Settle();
@@ -69,6 +72,25 @@ TEST_F(ClaimTest, LevelRewardIsRevealedThenClaimedAndTheCloseRunsOnce) {
     Settle();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Counter(PowerUpType::AddBalls), "x1");
+}
+
+// Closing, the card fades over the dark backdrop, which goes only after it: the screen behind never
+// shows bright under a popup still on screen.
+TEST_F(ClaimTest, TheBackdropOutlastsTheCard) {
+    ASSERT_TRUE(claim->ShowPopupClaim({"", PowerUpType::AddBalls, 0, 1, 2}));
+    Settle();
+    claim->btnTapToReward->Press();
+    Settle();
+    ASSERT_TRUE(claim->btnClaim->Press());
+    eng::CanvasGroup* backdrop = claim->GetComponent<eng::CanvasGroup>();
+    for (int frame = 0; claim->canvasGpCard->alpha > 0 && frame < 120; ++frame) {
+        EXPECT_FLOAT_EQ(backdrop->alpha, 1) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(claim->canvasGpCard->alpha, 0);
+    Settle();
+    EXPECT_FLOAT_EQ(backdrop->alpha, 0);
+    EXPECT_FALSE(claim->GetComponent<eng::Canvas>()->enabled());
 }
 
 TEST_F(ClaimTest, LevelWithoutARewardShowsNothing) {
@@ -87,10 +109,10 @@ TEST_F(ClaimTest, BackKeyRevealsThenClaimsInEveryPopup) {
         Settle();
         BackKey();
         EXPECT_TRUE(claim->IsShowingPowerUp()) << "revealed";
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round - 1)) << "not claimed yet";
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round - 1)) << "not claimed yet";
         Settle();
         BackKey();
-        EXPECT_EQ(Counter(PowerUpType::SuperBall), "x" + std::to_string(round));
+        EXPECT_EQ(Counter(PowerUpType::SuperBall), eng::Format("x{0}", round));
         Settle();
         EXPECT_FALSE(claim->IsShowRewardLevel());
     }

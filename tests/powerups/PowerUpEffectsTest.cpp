@@ -58,6 +58,42 @@ TEST_F(PowerUpTest, ContinueClearsRowsThroughTheRowDestroyerAndAlwaysResumes) {
     EXPECT_EQ(resumed, 3) << "each continue resumes once";
 }
 
+// A press counts only when the player could shoot and no rows are being removed: not while a
+// continue clears its rows (both removals would take the same lowest row), nor while the row
+// destroyer's own removal runs.
+TEST_F(PowerUpTest, NoPressCountsWhileRowsAreBeingRemoved) {
+    std::vector<sv::BlockData> blocks = TwoRows();
+    blocks.push_back(svtest::Record("13A", 0, 0.9f));
+    blocks.push_back(svtest::Record("5A", 0, 6));
+    Build(blocks);
+    StartLevel();
+    inventory->IncrementPowerUpsValue(PowerUpType::RowDestroy, 2);
+    inventory->IncrementPowerUpsValue(PowerUpType::AddBalls, 1);
+
+    f.gm->GameOverTrigger_OnTriggerBlock(f.BlockAt("15A"));
+    sv::Events::OnContinue.Invoke();
+    for (int frame = 0; frame < 40; ++frame) {
+        PowerUp(PowerUpType::RowDestroy)->OnPressButton();
+        PowerUp(PowerUpType::AddBalls)->OnPressButton();
+        Frames(1);
+    }
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2") << "during the continue";
+    EXPECT_EQ(Counter(PowerUpType::AddBalls), "x1");
+    ASSERT_TRUE(FramesUntil([this] { return !f.gm->IsGameOver(); }));
+    for (const char* cell : {"15A", "15B", "15C", "14A", "14B"})
+        EXPECT_TRUE(Destroyed(f.BlockAt(cell))) << cell;
+    EXPECT_FALSE(Destroyed(f.BlockAt("13A"))) << "the continue's two rows only";
+
+    ASSERT_TRUE(PowerUp(PowerUpType::RowDestroy)->BtnActive()->Press());
+    PowerUp(PowerUpType::AddBalls)->OnPressButton();
+    EXPECT_EQ(Counter(PowerUpType::AddBalls), "x1") << "while the row destroyer's effect plays";
+    ASSERT_TRUE(FramesUntil([this] { return Destroyed(f.BlockAt("13A")); }));
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x1");
+    ASSERT_TRUE(FramesUntil([this] { return !inventory->IsRemovingRows() && f.gm->CheckValidPlay(); }));
+    ASSERT_TRUE(PowerUp(PowerUpType::AddBalls)->BtnActive()->Press());
+    EXPECT_EQ(Counter(PowerUpType::AddBalls), "x0") << "between volleys again";
+}
+
 TEST_F(PowerUpTest, TwoUsesOfExtraBallsGiveTenUntilTheLevelEnds) {
     Build(TwoRows());
     StartLevel();

@@ -2,6 +2,7 @@
 // panel swap, and presses that spend a use only when the effect can act.
 #include "PowerUpFixture.h"
 #include "core/Events.h"
+#include "engine/core/Files.h"
 #include "launcher/Ball.h"
 #include "powerups/ExplosiveBallPU.h"
 
@@ -24,7 +25,11 @@ TEST_F(PowerUpTest, NormalModeStartsFromTheSavedCountsAndRecordsEveryChangeAtOnc
     WriteSave(SaveWith(stored));
     Build(TwoRows());
     Frames(1);
-    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining, stored) << "loading writes nothing back";
+    const std::vector<sv::PowerUpStateData> checked{
+        {PowerUpType::RowDestroy, 3}, {PowerUpType::SuperBall, 0}, {PowerUpType::AddBalls, 0}};
+    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining, checked)
+        << "the save's checks drop the unknown kind and raise the negative count; loading writes nothing "
+           "back";
     EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x3");
     EXPECT_EQ(Counter(PowerUpType::SuperBall), "x0");
     EXPECT_EQ(Counter(PowerUpType::AddBalls), "x0") << "a negative saved count is skipped";
@@ -59,6 +64,50 @@ TEST_F(PowerUpTest, DebugModeGivesEveryPowerUp99Uses) {
     Frames(1);
     for (PowerUpType type : {PowerUpType::SuperBall, PowerUpType::RowDestroy, PowerUpType::AddBalls})
         EXPECT_EQ(Counter(type), "x99");
+}
+
+// Debug mode's free uses are spent and topped up without touching the save; only what the player
+// earns for good (a level's reward, a star tier mark) reaches it.
+TEST_F(PowerUpTest, DebugModeUsesNeverReachTheSave) {
+    WriteSave(SaveWith({{PowerUpType::RowDestroy, 3}}));
+    Build(TwoRows(), sv::GameMode::Normal, /*debug=*/true);
+    StartLevel();
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x102") << "the saved uses on top of the free ones";
+    ASSERT_TRUE(PowerUp(PowerUpType::RowDestroy)->BtnActive()->Press());
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x101");
+    inventory->IncrementPowerUpsValue(PowerUpType::AddBalls, 2);  // a container's gift
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 3);
+    EXPECT_EQ(SavedCount(PowerUpType::AddBalls), -1);
+
+    inventory->CreditPowerUps(PowerUpType::RowDestroy, 1);
+    inventory->CreditPowerUps(PowerUpType::SuperBall, 2);
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x102");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 4);
+    EXPECT_EQ(SavedCount(PowerUpType::SuperBall), 2);
+    f.world.SendApplicationQuit();
+    const auto text = eng::files::ReadText(save->PathSaveData());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(sv::PlayerSaveData::FromJsonText(*text).powerUpsRemaining,
+              (std::vector<sv::PowerUpStateData>{{PowerUpType::RowDestroy, 4}, {PowerUpType::SuperBall, 2}}));
+}
+
+TEST_F(PowerUpTest, CreditedUsesAreRecordedOnceInNormalModeAndNotAtAllInEndless) {
+    WriteSave(SaveWith({{PowerUpType::RowDestroy, 3}}));
+    Build(TwoRows());
+    StartLevel();
+    inventory->CreditPowerUps(PowerUpType::RowDestroy, 2);
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x5");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 5);
+    inventory->CreditPowerUps(PowerUpType::Unknown, 4);
+    inventory->CreditPowerUps(PowerUpType::AddBalls, 0);
+    EXPECT_EQ(save->CurrentPlayerData().powerUpsRemaining.size(), 1u) << "nothing to credit";
+
+    f.world.Clear();
+    Build(TwoRows(), sv::GameMode::Endless);
+    StartLevel();
+    inventory->CreditPowerUps(PowerUpType::RowDestroy, 2);
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 3);
 }
 
 TEST_F(PowerUpTest, ButtonsSleepFromACompletedLevelUntilTheNextRowsStand) {

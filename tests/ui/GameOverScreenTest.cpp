@@ -78,6 +78,29 @@ TEST_F(GameOverScreenTest, ADoubleTapOnContinueContinuesOnce) {
     EXPECT_EQ(continues->count, 2);
 }
 
+// "No thanks" ends the offer at once: the failed popup, no continue spent, and the countdown
+// stopped, so it never shows the failed popup a second time.
+TEST_F(GameOverScreenTest, NoThanksGoesStraightToTheFailedPopup) {
+    Build(sv::GameMode::Normal, 1);
+    sv::Events::OnGameOver.Invoke();
+    Run(1);
+    ASSERT_NE(ui->btnNoThanks.get(), nullptr);
+    EXPECT_TRUE(Shown(ui->pnlContinuePopup));
+    const eng::Rect r = ui->btnNoThanks->GetComponent<eng::RectTransform>()->WorldRect();
+    const eng::Vec2 at = eng::Canvas::CanvasToScreen(r.Center());
+    eng::Input::Pointer(eng::PointerPhase::Down, at);
+    eng::Input::Pointer(eng::PointerPhase::Up, at);
+    Frame();
+    EXPECT_FALSE(Shown(ui->pnlContinuePopup));
+    EXPECT_TRUE(Shown(ui->pnlFailedPopup));
+    EXPECT_TRUE(Shown(ui->gameoverCanvas));
+    EXPECT_FALSE(ui->IsContinueOffered());
+    EXPECT_EQ(ui->txtCountDown->text, "4") << "the countdown stopped where it stood";
+    Run(6);
+    EXPECT_EQ(continues->count, 0);
+    EXPECT_TRUE(Shown(ui->pnlFailedPopup));
+}
+
 TEST_F(GameOverScreenTest, TwoQuickTapsOnTheContinueButtonContinueOnce) {
     Build(sv::GameMode::Normal, 1);
     sv::Events::OnGameOver.Invoke();
@@ -122,12 +145,10 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
         Build(c.mode, 0, [&c](HudFixture& f) {
             sv::PlayerSaveData record;
             record.highScoreEndless = 9;
+            if (c.storedScore > 0)
+                record.episodesData = {
+                    {sv::TypeConstelation::Orion, {sv::LevelSaveData{1, c.storedScore, 1, 0}}}};
             f.saves->SetCurrentPlayerData(record);
-            if (c.storedScore > 0) {
-                sv::LevelSaveData saved;
-                saved.score = c.storedScore;
-                f.settings->SetCurrentSaveLevel(saved);
-            }
         });
         ui->UpdateScoreByBlock(0);
         ui->UpdateScoreByBlock(0);
@@ -158,13 +179,23 @@ TEST_F(GameOverScreenTest, NextLevelRetriesWithTheNextSelectionAndAfterTheLastGo
 }
 
 TEST_F(GameOverScreenTest, AfterTheLastLevelTheLastSequencePlaysThenTheEpisodeList) {
-    Build(sv::GameMode::Normal, 0,
-          [](HudFixture& f) { f.settings->SetLevel(f.settings->CurrentEpisode().levelsData[1]); });
+    Build(sv::GameMode::Normal, 0, [](HudFixture& f) {
+        sv::EpisodeNormalMode episode = f.settings->CurrentEpisode();
+        episode.numberEpisode = 1;
+        f.settings->SetEpisode(episode);
+        f.settings->SetLevel(episode.levelsData[1]);
+    });
     ui->OnNextLevel();
     Frame();
     EXPECT_TRUE(ui->animLastLevelHandler->gameObject()->activeInHierarchy());
-    Run(1.9f);
-    EXPECT_FALSE(settings->LoadEpisodeMenu());
+    // In front of everything: the constellation joined the collection, and the next episode opened.
+    EXPECT_TRUE(Shown(ui->episodeCompleteCanvas));
+    const std::string name =
+        sv::Localization::GetConstelationName(settings->CurrentEpisode().typeConstelation);
+    EXPECT_NE(ui->txtEpisodeJoined->text.find(name), std::string::npos) << ui->txtEpisodeJoined->text;
+    EXPECT_EQ(ui->txtEpisodeOpened->text, "Episode 2 is now open");
+    Run(4.9f);
+    EXPECT_FALSE(settings->LoadEpisodeMenu()) << "long enough to read";
     Run(0.2f);
     EXPECT_TRUE(settings->LoadEpisodeMenu());
     EXPECT_FALSE(settings->LoadLevelsMenu());

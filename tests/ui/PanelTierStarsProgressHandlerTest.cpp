@@ -1,5 +1,6 @@
-// The star tier bar: which bar a total reaches, the rewards a play's stars grant (once, when they are
-// passed), the fill from bar to bar and the one call at the end of the whole sequence.
+// The star tier bar: which bar a total reaches, the rewards a play's stars grant (once, when the
+// play's result is stored), the fill from bar to bar, which only shows them, and the one call at
+// the end of the whole sequence.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -57,6 +58,23 @@ TEST(StarsTiersConfigSO, ATotalWalksThroughTheBarsAndWrapsAround) {
         EXPECT_EQ(config.GetTierData(left).name, c.bar);
         EXPECT_EQ(left, c.progress);
     }
+}
+
+TEST(StarsTiersConfigSO, AGainPassesTheMarksOfEveryBarItCrossesEachTimeItComesRound) {
+    const sv::StarsTiersConfigSO config = TwoBars();
+    struct Case {
+        int before, gain;
+        std::vector<int> marks;  // starsReq of the marks passed, in order
+    };
+    for (const Case& c : {Case{25, 7, {16, 20, 2}}, Case{7, 3, {10}}, Case{17, 0, {}}, Case{0, 2, {2}},
+                          Case{9, 12, {10, 5, 10}}, Case{28, 35, {20, 2, 10, 5, 10, 16, 20, 2}}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.gain);
+        std::vector<int> marks;
+        for (const sv::StarTierData& tier : config.TiersReached(c.before, c.gain))
+            marks.push_back(tier.starsReq);
+        EXPECT_EQ(marks, c.marks);
+    }
+    EXPECT_TRUE(sv::StarsTiersConfigSO{}.TiersReached(0, 5).empty()) << "no bars, no marks";
 }
 
 // A bar without length would be passed over for ever; marks out of order would misplace its end.
@@ -158,16 +176,19 @@ class TierBarTest : public ::testing::Test {
     sv::PanelTierStarsProgressHandler* bar = nullptr;
 };
 
-// 25 stars before the play and 7 gained: the second bar at 15 fills to its end granting its marks
-// at 16 and 20; the first bar comes round again and fills to 2, granting its mark at 2.
+// 25 stars before the play and 7 gained: the marks at 16 and 20 of the second bar and at 2 of the
+// first are granted when the result is stored; then the second bar at 15 fills to its end and the
+// first bar comes round again and fills to 2, granting nothing more.
 TEST_F(TierBarTest, GainOverrunningABarGrantsItsMarksThenFillsTheNextBar) {
     Build(25);
     ASSERT_EQ(bar->CurrentPlayerStars(), 25);
-    int ended = 0;
-    bar->Show(7, [&ended] { ++ended; });
-    EXPECT_EQ(Count(PowerUpType::RowDestroy), 3) << "granted at once, before the bar moves";
+    bar->GrantTierRewards(25, 7);
+    EXPECT_EQ(Count(PowerUpType::RowDestroy), 3 + 1);
     EXPECT_EQ(Count(PowerUpType::AddBalls), 4);
     EXPECT_EQ(Count(PowerUpType::SuperBall), 0) << "marks 5 and 10 were passed before this play";
+    int ended = 0;
+    bar->Show(7, [&ended] { ++ended; });
+    EXPECT_EQ(Count(PowerUpType::RowDestroy), 4) << "the bar only shows what was granted";
     EXPECT_EQ(MarksShown(), 4);
     EXPECT_TRUE(MarkNamed("Tier_5")->IsUnlock());
     EXPECT_TRUE(MarkNamed("Tier_10")->IsUnlock());
@@ -184,7 +205,7 @@ TEST_F(TierBarTest, GainOverrunningABarGrantsItsMarksThenFillsTheNextBar) {
     Run(bar->delayNewFillBar + bar->switchBarFadeOut + 0.05f);
     EXPECT_EQ(bar->CurrentPlayerStars(), 30);
     EXPECT_EQ(MarksShown(), 2) << "the first bar's marks, the spare ones hidden";
-    EXPECT_EQ(Count(PowerUpType::RowDestroy), 4) << "its mark at 2 stars";
+    EXPECT_EQ(Count(PowerUpType::RowDestroy), 4) << "its mark at 2 stars was granted before";
     EXPECT_EQ(Count(PowerUpType::AddBalls), 4);
     EXPECT_FALSE(MarkNamed("Tier_2")->IsUnlock());
     Run(bar->switchBarFadeIn + bar->delayFillBar + bar->timeFillBar + 0.1f);
@@ -194,6 +215,8 @@ TEST_F(TierBarTest, GainOverrunningABarGrantsItsMarksThenFillsTheNextBar) {
     EXPECT_EQ(ended, 1);
     Run(3);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Count(PowerUpType::RowDestroy), 4);
+    EXPECT_EQ(Count(PowerUpType::AddBalls), 4);
 }
 
 TEST_F(TierBarTest, NoStarsGainedEndsAtOnceWithThePassedMarksUnlocked) {
@@ -212,9 +235,10 @@ TEST_F(TierBarTest, NoStarsGainedEndsAtOnceWithThePassedMarksUnlocked) {
 
 TEST_F(TierBarTest, GainEndingExactlyAtABarsEndShowsTheNextBarEmptyThenEnds) {
     Build(7);
+    bar->GrantTierRewards(7, 3);
+    EXPECT_EQ(Count(PowerUpType::AddBalls), 2);
     int ended = 0;
     bar->Show(3, [&ended] { ++ended; });
-    EXPECT_EQ(Count(PowerUpType::AddBalls), 2);
     Run(bar->delayFillBar + bar->timeFillBar + 0.1f);
     EXPECT_EQ(ended, 0) << "the next bar comes first";
     Run(bar->delayNewFillBar + bar->switchBarFadeOut + 0.1f);
@@ -222,15 +246,19 @@ TEST_F(TierBarTest, GainEndingExactlyAtABarsEndShowsTheNextBarEmptyThenEnds) {
     EXPECT_FLOAT_EQ(FillWidth(), 0);
     EXPECT_EQ(MarksShown(), 4);
     EXPECT_EQ(Count(PowerUpType::SuperBall), 0) << "nothing of the new bar is reached";
+    EXPECT_EQ(Count(PowerUpType::AddBalls), 2);
 }
 
 TEST_F(TierBarTest, UnusableConfigurationEndsAtOnceAndGrantsNothing) {
     Build(3);
     bar->tierConfig.tierLevelCollection.clear();
     int ended = 0;
+    bar->GrantTierRewards(3, 5);
     bar->Show(5, [&ended] { ++ended; });
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(MarksShown(), 0);
+    for (PowerUpType type : {PowerUpType::SuperBall, PowerUpType::RowDestroy, PowerUpType::AddBalls})
+        EXPECT_EQ(Count(type), 0);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include "HudFixture.h"
+#include "audio/Setting.h"
 #include "data/PlayerSaveData.h"
 #include "engine/anim/Animator.h"
+#include "engine/services/Preferences.h"
+#include "scenes/SettingsPrefabs.h"
 #include "ui/ComboHitMessageHandler.h"
 #include "ui/FeedbackMessagePointHandler.h"
 
@@ -94,6 +97,28 @@ TEST_F(UIManagerScoreTest, EndlessBestFollowsTheTotalFromAnEqualScoreOnAndGoesIn
     ui->UpdateScoreEndTurn();
     EXPECT_EQ(ui->txtHighScoreValue->text, "7");
     EXPECT_EQ(saves->CurrentPlayerData().highScoreEndless, 7);
+}
+
+// Resetting the best score, as the settings panel does, clears it on display and in the save
+// record and leaves every preference (the sound switches, the terms acceptance) in place.
+TEST_F(UIManagerScoreTest, ResettingTheBestScoreKeepsThePreferences) {
+    Build(sv::GameMode::Endless, 1, [](HudFixture& f) {
+        sv::PlayerSaveData record;
+        record.highScoreEndless = 42;
+        f.saves->SetCurrentPlayerData(record);
+        sv::SettingsPrefabs::BuildSetting();
+    });
+    eng::PlayerPrefs::SetFloat(sv::Setting::SFX_PREF, 0);
+    eng::PlayerPrefs::SetInt("TERM_USES_CHECK", 1);
+    ASSERT_EQ(ui->txtHighScoreValue->text, "42");
+    ASSERT_NE(sv::Setting::Instance(), nullptr);
+    sv::Setting::Instance()->ResetHighscore();
+    EXPECT_EQ(ui->HighScore(), 0);
+    EXPECT_EQ(ui->txtHighScoreValue->text, "0");
+    EXPECT_EQ(saves->CurrentPlayerData().highScoreEndless, 0);
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey(sv::Setting::SFX_PREF));
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey("TERM_USES_CHECK"));
+    eng::PlayerPrefs::DeleteAll();
 }
 
 TEST_F(UIManagerScoreTest, LevelTextsByMode) {

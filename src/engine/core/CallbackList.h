@@ -3,6 +3,7 @@
 // and member function so the same pair can be removed again. A handler whose owner has been destroyed
 // is skipped and dropped. Raising runs a snapshot, so handlers may add or remove handlers (even
 // themselves) during a raise: added ones run from the next raise, removed ones are not called.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>

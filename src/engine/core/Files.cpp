@@ -8,17 +8,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace eng::files {
 
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // One read of the whole file: copying the stream buffer instead goes a character at a time in
+    // some standard libraries (the browser build's).
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 bool WriteAtomic(const std::string& path, const std::string& text, std::string* error) {
@@ -46,6 +52,13 @@ bool WriteAtomic(const std::string& path, const std::string& text, std::string* 
     }
     if (::close(fd) != 0) return fail("cannot close temporary file");
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace file");
+    // The rename lives in the folder: until the folder reaches the disk, a power loss can bring back
+    // the old file or none. The new file is in place either way, so a failed flush only warns.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        LogWarning("cannot flush the folder of " + path + ": " + std::strerror(errno));
+    if (dir >= 0) ::close(dir);
     return true;
 }
 

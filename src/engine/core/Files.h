@@ -6,9 +6,9 @@
 namespace eng::files {
 
 std::optional<std::string> ReadText(const std::string& path);
-/// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a crash
-/// or a full disk never leaves a half-written file. On failure the old file is untouched, the
-/// temporary file is removed, and `error` (when given) says why.
+/// Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
+/// folder, so a crash, a power loss or a full disk never leaves a half-written file. On failure the
+/// old file is untouched, the temporary file is removed, and `error` (when given) says why.
 bool WriteAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
 bool Exists(const std::string& path);
 /// Creates the folder and its parents; true when it exists afterwards.

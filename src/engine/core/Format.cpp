@@ -2,8 +2,30 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace eng {
+namespace {
+
+// The shortest text that reads back as the same value. The standard library's floating-point
+// to_chars writes it where the library has one; the browser build's does not.
+template <typename T>
+std::string Shortest(T v) {
+    char buf[40];
+#if defined(__cpp_lib_to_chars)
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+#else
+    for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (static_cast<T>(std::strtod(buf, nullptr)) == v) break;
+    }
+    return buf;
+#endif
+}
+
+}  // namespace
 
 std::string FormatPattern(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
@@ -35,15 +57,7 @@ std::string ToText(long v) { return std::to_string(v); }
 std::string ToText(long long v) { return std::to_string(v); }
 std::string ToText(unsigned v) { return std::to_string(v); }
 std::string ToText(unsigned long v) { return std::to_string(v); }
-std::string ToText(float v) {
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
-}
-std::string ToText(double v) {
-    char buf[40];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
-}
+std::string ToText(float v) { return Shortest(v); }
+std::string ToText(double v) { return Shortest(v); }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// The game's log: every line goes to stderr and to an in-memory capture that tests read.
+// The game's log: every line goes to an in-memory capture that tests read, and warnings and errors
+// (informational lines too when verbose) to stderr, without their rich-text tags.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ void Log(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 
+/// The text without its rich-text tags (<b>, <i>, <color=...>, <size=...>, <link=...> and their
+/// closing tags); anything else in angle brackets stays.
+std::string PlainText(std::string_view text);
+
 namespace logcapture {
 /// Lines logged since the last Clear().
 const std::vector<LogEntry>& Entries();
@@ -24,7 +29,7 @@ void Clear();
 /// True when some captured line of the given level contains the text.
 bool Contains(std::string_view text, LogLevel level);
 bool Contains(std::string_view text);
-/// Whether lines are echoed to stderr (on by default; quiet runs turn info lines off).
+/// Whether lines are echoed to stderr (by default warnings and errors, informational lines not).
 void SetEcho(bool errorsAndWarnings, bool info);
 }  // namespace logcapture
 

@@ -96,6 +96,13 @@ inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Cla
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
+/// a + b and a * b kept to the int range instead of overflowing.
+inline constexpr int AddSaturated(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
+}
+inline constexpr int MulSaturated(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) * b, INT32_MIN, INT32_MAX));
+}
 /// Rounds half to even, like the banker's rounding used for score targets.
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace mathf

@@ -8,22 +8,40 @@ struct InputState {
     std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, down{}, up{};
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vec2 mouse{};
+    float scroll = 0;
+    Vec2 scrollAt{};
     std::vector<PointerSample> samples;
 };
 InputState& S() {
     static InputState s;
     return s;
 }
-size_t I(KeyCode k) { return static_cast<size_t>(k); }
+size_t I(KeyCode k) {
+    return static_cast<size_t>(k);
+}
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return S().down[I(key)]; }
-bool Input::GetKey(KeyCode key) { return S().held[I(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().up[I(key)]; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
-Vec2 Input::mousePosition() { return S().mouse; }
+bool Input::GetKeyDown(KeyCode key) {
+    return S().down[I(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return S().held[I(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().up[I(key)];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().mouseDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().mouseHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().mouseUp;
+}
+Vec2 Input::mousePosition() {
+    return S().mouse;
+}
 
 void Input::PressKey(KeyCode key) {
     if (!S().held[I(key)]) S().down[I(key)] = true;
@@ -45,12 +63,25 @@ void Input::Pointer(PointerPhase phase, Vec2 screen) {
     }
     s.samples.push_back({phase, screen});
 }
-const std::vector<PointerSample>& Input::PointerSamples() { return S().samples; }
+void Input::Scroll(Vec2 screen, float lines) {
+    S().scroll += lines;
+    S().scrollAt = screen;
+}
+float Input::scrollDelta() {
+    return S().scroll;
+}
+Vec2 Input::scrollPosition() {
+    return S().scrollAt;
+}
+const std::vector<PointerSample>& Input::PointerSamples() {
+    return S().samples;
+}
 void Input::EndFrame() {
     auto& s = S();
     s.down.fill(false);
     s.up.fill(false);
     s.mouseDown = s.mouseUp = false;
+    s.scroll = 0;
     s.samples.clear();
 }
 void Input::Reset() {

@@ -17,7 +17,7 @@ struct PointerSample {
 };
 
 class Input {
-public:
+  public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -30,6 +30,11 @@ public:
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
     static void Pointer(PointerPhase phase, Vec2 screen);
+    /// The mouse wheel turned by `lines` (up positive) with the pointer at `screen`.
+    static void Scroll(Vec2 screen, float lines);
+    /// Wheel lines turned this frame (up positive), and where the pointer stood.
+    static float scrollDelta();
+    static Vec2 scrollPosition();
     /// The pointer samples of this frame, in order (the event system reads them).
     static const std::vector<PointerSample>& PointerSamples();
     /// Ends the frame: "down" and "up" flags clear, pointer samples are dropped.

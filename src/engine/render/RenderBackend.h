@@ -15,6 +15,9 @@ struct CameraView {
     Color background = Color::Black();
 };
 
+/// The smallest window, in window coordinates (9:16).
+inline constexpr int kMinWindowWidth = 360, kMinWindowHeight = 640;
+
 struct RenderOptions {
     /// Draw nothing and open nothing (tests, bots, benchmarks).
     bool headless = true;

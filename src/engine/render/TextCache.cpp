@@ -6,9 +6,19 @@
 #include "engine/render/FontSet.h"
 
 namespace eng {
+namespace {
 
-TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts, size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<size_t>(1, capacity)) {}
+size_t Pixels(const TextCache::Entry& e) {
+    return e.texture ? static_cast<size_t>(e.width) * static_cast<size_t>(e.height) : 0;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const FontSet& fonts, size_t capacity, size_t pixelBudget)
+    : renderer_(renderer),
+      fonts_(fonts),
+      capacity_(std::max<size_t>(1, capacity)),
+      pixelBudget_(pixelBudget) {}
 
 TextCache::~TextCache() {
     for (Item& item : lru_)
@@ -43,9 +53,11 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pointSize, b
     }
     lru_.push_front({key, entry});
     index_[key] = lru_.begin();
-    while (lru_.size() > capacity_) {
+    pixels_ += Pixels(entry);
+    while (lru_.size() > 1 && (lru_.size() > capacity_ || pixels_ > pixelBudget_)) {
         Item& old = lru_.back();
         if (old.entry.texture) SDL_DestroyTexture(old.entry.texture);
+        pixels_ -= Pixels(old.entry);
         index_.erase(old.key);
         lru_.pop_back();
     }

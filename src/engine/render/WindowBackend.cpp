@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
@@ -34,7 +37,8 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         LogError(std::string("the window could not be opened: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Below this the blocks' hit-point numbers and the HUD's small texts are no longer readable.
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
 
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
@@ -55,6 +59,28 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
     painter_ = std::make_unique<SdlPainter>(renderer_, fonts_);
     events_.onToggleFullscreen = [this] { ToggleFullscreen(); };
     UpdateLayout();
+}
+
+std::string WindowBackend::NoDisplayReason() {
+    // A driver asked for by name (SDL_VIDEODRIVER) is trusted; otherwise a window needs a desktop,
+    // since SDL falls back to its off-screen driver, which shows nothing.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool named = asked && *asked;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    std::string reason;
+    if (SDL_GetNumVideoDisplays() < 1)
+        reason = "the video driver has no display";
+    else if (!named && (driver == "offscreen" || driver == "dummy"))
+        reason = "no X11 or Wayland display could be reached";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return reason;
 }
 
 WindowBackend::~WindowBackend() {
@@ -118,6 +144,7 @@ void WindowBackend::Present(const RenderQueue& queue, const CameraView& view) {
 }
 
 void WindowBackend::Pace() {
+    if constexpr (platform::kBrowser) return;  // the page calls once a display frame
     uint64_t now = SDL_GetTicks64();
     if (!vsync_ && lastPresent_ && now - lastPresent_ < kFrameMs)
         SDL_Delay(static_cast<Uint32>(kFrameMs - (now - lastPresent_)));

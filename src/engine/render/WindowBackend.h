@@ -22,6 +22,9 @@ class WindowBackend : public RenderBackend {
     ~WindowBackend() override;
     /// False when no window could be opened (logged).
     bool ok() const { return painter_ != nullptr; }
+    /// Why no window can be shown here (SDL's reason, e.g. no display to connect to), or "" when
+    /// there is a display.
+    static std::string NoDisplayReason();
     void Present(const RenderQueue& queue, const CameraView& view) override;
     bool SaveScreenshot(const std::string& path, const RenderQueue& lastFrame,
                         const CameraView& view) override;

@@ -43,6 +43,12 @@ bool WindowEvents::Handle(const SDL_Event& e) {
                 e.type == SDL_MOUSEBUTTONDOWN ? Press(p) : Release(p);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0)
+                Input::Scroll(
+                    lastPointer_,
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

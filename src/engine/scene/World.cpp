@@ -19,7 +19,9 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     Clear();
@@ -29,7 +31,9 @@ World::~World() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+    return gCurrent;
+}
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(this, std::move(name));
@@ -121,7 +125,9 @@ void World::DontDestroyOnLoad(GameObject* object) {
     persistent_.insert(object);
 }
 
-bool World::IsPersistent(const GameObject* object) const { return persistent_.count(object) > 0; }
+bool World::IsPersistent(const GameObject* object) const {
+    return persistent_.count(object) > 0;
+}
 
 GameObject* World::Find(std::string_view name) const {
     for (auto& o : objects_)
@@ -200,13 +206,18 @@ void World::Compact() {
     std::erase_if(startQueue_, dead);
     for (auto& o : objects_)
         if (o->life()->alive)
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->life()->alive; });
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& c) { return !c->life()->alive; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->life()->alive; });
 }
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 std::shared_ptr<AsyncOperation> World::LoadScene(std::string name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -268,6 +279,7 @@ void World::DoSceneLoad() {
     Compact();
     // A sped-up or paused game never carries its time scale into the next scene.
     clock_.timeScale = 1;
+    clock_.paused = false;
     fixedAccumulator_ = 0;
     BuildNow(name);
     for (auto& op : ops)
@@ -278,7 +290,7 @@ void World::FrameBeforeRender(float frameSeconds) {
     Clock& c = clock_;
     ++c.frameCount;
     c.unscaledDeltaTime = frameSeconds;
-    c.deltaTime = std::min(frameSeconds * c.timeScale, c.maximumDeltaTime);
+    c.deltaTime = c.paused ? 0.0f : std::min(frameSeconds * c.timeScale, c.maximumDeltaTime);
     c.time += c.deltaTime;
     c.unscaledTime += frameSeconds;
 
@@ -311,7 +323,9 @@ void World::FrameBeforeRender(float frameSeconds) {
     ForEachBehaviour([](Component* comp) { comp->LateUpdate(); });
 }
 
-void World::FrameAfterRender() { FlushDestroyed(); }
+void World::FrameAfterRender() {
+    FlushDestroyed();
+}
 
 void World::Frame(float frameSeconds) {
     FrameBeforeRender(frameSeconds);
@@ -345,9 +359,17 @@ void World::Clear() {
 GameObject* CreateGameObject(std::string name, Transform* parent) {
     return World::Current()->CreateGameObject(std::move(name), parent);
 }
-void Destroy(GameObject* object) { World::Current()->Destroy(object); }
-void Destroy(Component* component) { World::Current()->Destroy(component); }
-void DontDestroyOnLoad(GameObject* object) { World::Current()->DontDestroyOnLoad(object); }
-TweenManager& Tweens() { return World::Current()->tweens(); }
+void Destroy(GameObject* object) {
+    World::Current()->Destroy(object);
+}
+void Destroy(Component* component) {
+    World::Current()->Destroy(component);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Current()->DontDestroyOnLoad(object);
+}
+TweenManager& Tweens() {
+    return World::Current()->tweens();
+}
 
 }  // namespace eng

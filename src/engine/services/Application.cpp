@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -23,10 +27,18 @@ AppState& S() {
 }
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return S().dataPath; }
-void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
-SystemLanguage Application::systemLanguage() { return S().language; }
-void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
+const std::string& Application::persistentDataPath() {
+    return S().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
+SystemLanguage Application::systemLanguage() {
+    return S().language;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    S().language = language;
+}
 
 SystemLanguage Application::LanguageFromCode(const std::string& code) {
     std::string lang;
@@ -53,6 +65,14 @@ SystemLanguage Application::DetectSystemLanguage() {
     return result;
 }
 
+std::string Application::ProgramFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
 std::string Application::DefaultDataPath() {
     char* path = SDL_GetPrefPath("Starvolley", "Starvolley");
     if (!path) return {};
@@ -61,11 +81,45 @@ std::string Application::DefaultDataPath() {
     return result;
 }
 
+namespace {
+
+/// A file:// address for an absolute path, every byte but the unreserved ones and '/' escaped.
+std::string FileUrl(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+}  // namespace
+
+bool Application::OpenFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    if (ec || !std::filesystem::is_regular_file(full, ec)) {
+        LogWarning("cannot open a missing file: " + path);
+        return false;
+    }
+    return Open(FileUrl(full));
+}
+
 bool Application::OpenURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         LogWarning("refusing to open an address that is not a web page: " + url);
         return false;
     }
+    return Open(url);
+}
+
+bool Application::Open(const std::string& url) {
     S().lastUrl = url;
     if (S().headless) {
         Log("headless: would open " + url);
@@ -78,13 +132,35 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-const std::string& Application::lastOpenedURL() { return S().lastUrl; }
-void Application::Quit() { S().quit = true; }
-bool Application::quitRequested() { return S().quit; }
-void Application::ResetQuit() { S().quit = false; }
-bool Application::isHeadless() { return S().headless; }
-void Application::SetHeadless(bool headless) { S().headless = headless; }
-bool Application::isDebug() { return S().debug; }
-void Application::SetDebug(bool debug) { S().debug = debug; }
+const std::string& Application::lastOpenedURL() {
+    return S().lastUrl;
+}
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::quitRequested() {
+    return S().quit;
+}
+void Application::ResetQuit() {
+    S().quit = false;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+void Application::SetHeadless(bool headless) {
+    S().headless = headless;
+}
+bool Application::isDebug() {
+    return S().debug;
+}
+void Application::SetDebug(bool debug) {
+    S().debug = debug;
+}
+
+void Application::KeepBigBuffersOffTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // the allocator's starting limit, held there
+#endif
+}
 
 }  // namespace eng

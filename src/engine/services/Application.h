@@ -8,7 +8,7 @@ namespace eng {
 enum class SystemLanguage { Unknown, English, Spanish, French, German, Italian, Portuguese, Other };
 
 class Application {
-public:
+  public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     static SystemLanguage systemLanguage();
@@ -17,10 +17,15 @@ public:
     static SystemLanguage LanguageFromCode(const std::string& code);
     /// The operating system's first preferred language (SDL), or Unknown.
     static SystemLanguage DetectSystemLanguage();
+    /// The folder of the running program's binary (SDL), or "" when the system does not tell.
+    static std::string ProgramFolder();
     /// The user's data folder for the game (SDL's pref path), or "" when there is none.
     static std::string DefaultDataPath();
     /// Opens an http(s) address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
+    /// Opens a local file (a page shipped with the game) in the system's viewer for it, as a
+    /// file:// address; false, with a warning, when the file is missing or cannot be opened.
+    static bool OpenFile(const std::string& path);
     static const std::string& lastOpenedURL();
     /// Asks the main loop to stop after this frame.
     static void Quit();
@@ -30,6 +35,14 @@ public:
     static void SetHeadless(bool headless);
     static bool isDebug();
     static void SetDebug(bool debug);
+    /// Keeps big buffers (pictures, level files) out of the heap: each is mapped on its own and given
+    /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
+    /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.
+    static void KeepBigBuffersOffTheHeap();
+
+  private:
+    /// Hands an address to the system (in a headless run only remembers it).
+    static bool Open(const std::string& url);
 };
 
 }  // namespace eng

@@ -1,5 +1,9 @@
 #include "engine/services/Preferences.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -23,17 +27,24 @@ void Preferences::Open(const std::string& path) {
         return;
     }
     for (auto& [key, value] : j.items()) {
-        if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
-        } else if (value.is_number()) {
-            values_[key] = value.get<float>();
+        // Range-checked before converting: a number beyond an int or a float would be undefined.
+        if (value.is_number_integer() && !value.is_number_unsigned() && value.get<long long>() >= INT_MIN &&
+            value.get<long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<long long>());
+        } else if (value.is_number_unsigned() && value.get<unsigned long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<unsigned long long>());
+        } else if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                   std::fabs(value.get<double>()) <= FLT_MAX) {
+            values_[key] = static_cast<float>(value.get<double>());
         } else {
-            LogWarning("preferences file " + path + ": ignoring key " + key + " (not a number)");
+            LogWarning("preferences file " + path + ": ignoring key " + key + " (not a number in range)");
         }
     }
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -72,7 +83,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() const {
     if (path_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](auto v) { j[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](auto v) { j[entry.first] = v; }, entry.second);
     std::string error;
     if (!files::WriteAtomic(path_, j.dump(), &error)) {
         LogWarning("preferences could not be saved to " + path_ + ": " + error);

@@ -39,19 +39,4 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return text;
 }
 
-std::string Resources::FindDefaultRoot(const std::string& programPath) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path exe = fs::weakly_canonical(fs::path(programPath), ec);
-    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "resources" / "levels", ec)) return (dir / "resources").string();
-        if (dir == dir.root_path()) break;
-    }
-#ifdef STARVOLLEY_SOURCE_RESOURCES
-    return STARVOLLEY_SOURCE_RESOURCES;
-#else
-    return "resources";
-#endif
-}
-
 }  // namespace eng

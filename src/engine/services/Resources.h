@@ -7,7 +7,7 @@
 namespace eng {
 
 class Resources {
-public:
+  public:
     static void SetRoot(std::string folder);
     static const std::string& Root();
     /// The text of a resource, or nothing (with a warning) when it is missing.
@@ -17,8 +17,6 @@ public:
     /// Full path of a resource file if it exists ("" otherwise), trying ".json", ".txt", ".png",
     /// ".wav", ".ogg" when the path has no extension.
     static std::string Locate(const std::string& path);
-    /// Finds the resources folder: `--resources`, beside the program, or in the source tree.
-    static std::string FindDefaultRoot(const std::string& programPath);
 };
 
 }  // namespace eng

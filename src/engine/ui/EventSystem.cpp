@@ -116,6 +116,14 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
     if (down_) UpdateHover(RaycastUI(position_));
 }
 
+void EventSystem::Scroll(Vec2 screen, float lines) {
+    if (lines == 0) return;
+    PointerEventData d = Data();
+    d.position = screen;
+    d.scrollDelta = lines;
+    Send<IScrollHandler>(FindHandler<IScrollHandler>(RaycastUI(screen)), [&](auto& h) { h.OnScroll(d); });
+}
+
 void EventSystem::Press() {
     down_ = true;
     dragging_ = false;

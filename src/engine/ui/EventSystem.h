@@ -41,6 +41,8 @@ class EventSystem {
     GameObject* RaycastUI(Vec2 screen) const;
     /// Delivers the events of these samples, then follows a held pointer over what moved under it.
     void Process(const std::vector<PointerSample>& samples);
+    /// Sends a turn of the mouse wheel to the scroll handler under the pointer.
+    void Scroll(Vec2 screen, float lines);
     /// Forgets the press and the hover without sending anything (scene changes).
     void Reset();
 

@@ -16,6 +16,7 @@ struct PointerEventData {
     GameObject* pointerEnter = nullptr;  ///< the element under the pointer
     GameObject* pointerDrag = nullptr;   ///< the object receiving the drag events
     bool dragging = false;
+    float scrollDelta = 0;  ///< mouse wheel lines turned (up positive)
 };
 
 class IPointerEnterHandler {
@@ -57,6 +58,11 @@ class IEndDragHandler {
   public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& data) = 0;
+};
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& data) = 0;
 };
 class IDropHandler {
   public:

@@ -84,6 +84,14 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    RectTransform* c = content.get();
+    if (!c || dragging_) return;
+    velocity_ = 0;
+    // Content y grows upwards: turning the wheel up brings the content down, showing what is above.
+    MoveContentTo(c->anchoredPosition.y - data.scrollDelta * scrollSensitivity);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     const float dt = gameObject()->world()->clock().unscaledDeltaTime;

@@ -10,13 +10,19 @@
 
 namespace eng {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  ///< null: this object's rectangle
     bool inertia = true;
     /// Part of the glide speed left after one second.
     float decelerationRate = 0.135f;
+    /// Content units one line of the mouse wheel moves.
+    float scrollSensitivity = 120;
     /// Raised with the normalized position whenever it changes.
     CallbackList<float> onValueChanged;
 
@@ -32,6 +38,8 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    /// The mouse wheel: up shows what is above.
+    void OnScroll(const PointerEventData& data) override;
     void LateUpdate() override;
 
   private:

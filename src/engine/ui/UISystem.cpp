@@ -91,6 +91,7 @@ void UISystem::ConnectRenderer() {
 void UISystem::OnFrameStart() {
     ConnectRenderer();
     events_.Process(Input::PointerSamples());
+    events_.Scroll(Input::scrollPosition(), Input::scrollDelta());
 }
 
 }  // namespace eng

@@ -2,9 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/TextCache.h"
 
 using namespace eng;
 
@@ -74,9 +76,31 @@ TEST(Text, RenderedStringsAreCachedAndTheCacheStaysBounded) {
     EXPECT_EQ(cache.renders(), 200u);  // the second frame renders nothing again
 
     std::vector<std::string> many;
-    for (int i = 0; i < 1000; ++i) many.push_back("n" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) many.push_back(eng::Format("n{0}", i));
     canvas.Draw(many);
     EXPECT_EQ(cache.size(), cache.capacity());
+}
+
+TEST(Text, BigRenderingsStayWithinThePixelBudget) {
+    // Texts at ever new sizes (a long session of growing scores and titles) used to keep every
+    // rendering up to the count limit, however big.
+    FontSet fonts;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextCache cache(renderer, fonts);
+        for (int size = 20; size < 220; ++size) cache.Get("Excellent!", size, true);
+        EXPECT_LE(cache.pixels(), cache.pixelBudget());
+        EXPECT_LT(cache.size(), 200u);
+        ASSERT_NE(cache.Get("Excellent!", 219, true), nullptr);  // the newest stays
+        EXPECT_EQ(cache.renders(), 200u);
+        // A single rendering bigger than the budget is still drawn.
+        TextCache tiny(renderer, fonts, 512, 10);
+        EXPECT_NE(tiny.Get("Excellent!", 60, true), nullptr);
+        EXPECT_EQ(tiny.size(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(Text, GrowingTextReusesAFewRenderings) {

@@ -1,0 +1,75 @@
+#include "app/UiDump.h"
+
+#include "app/TestDriver.h"
+#include "audio/Setting.h"
+#include "core/SceneController.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+
+namespace sv {
+namespace {
+
+/// On screen: active, under enabled canvases.
+bool OnScreen(const eng::Component* c) {
+    return eng::Canvas::IsShown(c->gameObject());
+}
+
+/// Whether a press now would take on a widget on screen: enabled and interactable, its canvas
+/// groups too.
+bool Pressable(const eng::Selectable* s) {
+    return s->enabled() && s->IsInteractable();
+}
+
+template <class T>
+bool PressFirst(const eng::World& world, const std::string& name) {
+    for (T* widget : world.FindObjectsOfType<T>())
+        if (widget->gameObject()->name() == name && widget->Press()) return true;
+    return false;
+}
+
+}  // namespace
+
+nlohmann::json DumpUi(const eng::World& world) {
+    nlohmann::json panels = nlohmann::json::array();
+    for (const eng::Canvas* canvas : world.FindObjectsOfType<eng::Canvas>())
+        if (canvas->IsSortingRoot() && OnScreen(canvas)) panels.push_back(canvas->gameObject()->name());
+    nlohmann::json overlays = nlohmann::json::array();
+    if (const SceneController* scene = SceneController::Instance())
+        for (IOverlayCanvas* overlay : scene->Overlays()) {
+            const auto* panel = dynamic_cast<const eng::Component*>(overlay);
+            overlays.push_back(panel ? panel->gameObject()->name() : std::string("?"));
+        }
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const eng::Button* b : world.FindObjectsOfType<eng::Button>())
+        if (OnScreen(b))
+            buttons.push_back({{"name", b->gameObject()->name()}, {"interactable", Pressable(b)}});
+    nlohmann::json toggles = nlohmann::json::array();
+    for (const eng::Toggle* t : world.FindObjectsOfType<eng::Toggle>())
+        if (OnScreen(t))
+            toggles.push_back(
+                {{"name", t->gameObject()->name()}, {"on", t->isOn}, {"interactable", Pressable(t)}});
+    const Setting* setting = Setting::Instance();
+    nlohmann::json audio = setting
+                               ? nlohmann::json{{"sfx", setting->IsSfxOn()}, {"music", setting->IsMusicOn()}}
+                               : nlohmann::json();
+    return {{"ui",
+             {{"scene", world.activeScene()},
+              {"panels", std::move(panels)},
+              {"overlays", std::move(overlays)},
+              {"buttons", std::move(buttons)},
+              {"toggles", std::move(toggles)},
+              {"audio", std::move(audio)}}}};
+}
+
+bool PressByName(const eng::World& world, const std::string& name) {
+    return PressFirst<eng::Button>(world, name) || PressFirst<eng::Toggle>(world, name);
+}
+
+void RegisterUiDriver(TestDriver& driver, const eng::World& world) {
+    driver.SetPressHandler([&world](const std::string& name) { return PressByName(world, name); });
+    driver.RegisterDump("ui", [&world] { return DumpUi(world); });
+}
+
+}  // namespace sv

@@ -1,0 +1,99 @@
+// The browser build in headless Chromium, as a player meets it: the page shows the main menu, a
+// finger's touch events aim and fire a volley, the bot plays Normal episode 1 level 1 to its
+// complete screen, and after a reload the browser's storage still holds that level. Run by
+// scripts/test-web.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve, launch, consoleOf } from './browser.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const shots = join(root, 'build', 'web-test');
+const LEVEL_MS = 300000; // a level is about two minutes of real time
+let server;
+let chromium;
+let page;
+let log;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  server = await serve(join(root, 'build', 'web'));
+  chromium = await launch();
+  page = await chromium.browser.newPage();
+  log = consoleOf(page);
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+async function open(query) {
+  await page.goto(server.url + query);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, { timeout: 30000 });
+}
+
+/** The player's save as the page's storage holds it. */
+function readSave() {
+  return page.evaluate(() => {
+    const path = '/data/save_data.json';
+    return Module.FS.analyzePath(path).exists ? JSON.parse(new TextDecoder().decode(Module.FS.readFile(path))) : null;
+  });
+}
+
+test('the page shows the main menu full size, with its title', async () => {
+  await open('?seed=7');
+  // The menu fades in: let it settle before the picture.
+  await new Promise((resolve) => setTimeout(resolve, 2500));
+  const shot = join(shots, 'main-menu.png');
+  await page.screenshot({ path: shot });
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.clientWidth, height: c.clientHeight };
+  });
+  assert.deepEqual(canvas, { width: 540, height: 960 }, 'the canvas fills the viewport');
+  assert.ok(log.lines.some((l) => /^renderer: /.test(l)), 'the game opened its renderer');
+  assert.ok(!log.lines.some((l) => /^pageerror|Aborted/.test(l)), log.lines.join('\n'));
+  assert.equal(await readSave(), null, 'a first visit has no save');
+});
+
+test('a finger aims and fires a volley through touch events', async () => {
+  await open('?seed=7&mode=normal&episode=1&level=1');
+  // The level's intro plays first; then the launcher waits at the bottom of the field.
+  await new Promise((resolve) => setTimeout(resolve, 6000));
+  const before = log.lines.length;
+  await page.touchscreen.touchStart(270, 820);
+  for (let i = 1; i <= 10; i++) {
+    await page.touchscreen.touchMove(270 - 4 * i, 820 - 20 * i);
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+  await page.screenshot({ path: join(shots, 'touch-aim.png') });
+  await page.touchscreen.touchEnd();
+  // The game logs each volley's combo once its balls have hit the blocks.
+  await log.waitFor(/^Combo Max x[1-9]/, 30000);
+  assert.ok(log.lines.slice(before).some((l) => /^Combo Max x[1-9]/.test(l)));
+});
+
+test('the bot plays Normal episode 1 level 1 to its complete screen', { timeout: LEVEL_MS + 60000 }, async () => {
+  await open('?seed=7&mode=normal&episode=1&level=1&autoplay');
+  const line = await log.waitFor(/"result":/, LEVEL_MS);
+  const result = JSON.parse(line);
+  assert.equal(result.result, 'complete', line);
+  assert.equal(result.mode, 'normal');
+  assert.ok(result.stars >= 1, line);
+  await page.waitForFunction(() => Module.storageIdle(), { timeout: 20000 });
+  await page.screenshot({ path: join(shots, 'level-complete.png') });
+  assert.equal(await page.evaluate(() => Module.storage.failed), 0, 'the save reached the browser storage');
+});
+
+test('after a reload the save holds that level', async () => {
+  await open('');
+  const save = await readSave();
+  assert.ok(save, 'the save is kept across reloads');
+  const levels = save.episodesData.flatMap((e) => e.lvlComplete);
+  const first = levels.find((l) => l.lvlNum === 1);
+  assert.ok(first, JSON.stringify(save));
+  assert.ok(first.stars >= 1, JSON.stringify(save));
+});

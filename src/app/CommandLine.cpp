@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/services/Application.h"
@@ -19,8 +23,21 @@ bool ParseNumber(std::string_view text, T& out) {
 
 bool ParseFiniteNumber(std::string_view text, double& out) {
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return false;
+#else
+    // The browser build's standard library has from_chars for integers only. strtod takes a few
+    // forms more (leading spaces, a plus sign, hexadecimal), which are refused first.
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size() || !std::isfinite(value)) return false;
+#endif
     out = value;
     return true;
 }

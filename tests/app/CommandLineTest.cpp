@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "app/TestDriver.h"
 #include "engine/core/Files.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ TEST(TestDriver, MalformedLineNamesItsNumber) {
         {"wait x\n", "line 1"},
         {"# comment\n\npointer sideways 1 2\n", "line 3"},
         {"key f\n", "line 1"},
+        {"wait-real -1\n", "line 1"},
     };
     for (const auto& c : cases) {
         sv::TestDriver driver;
@@ -105,6 +107,38 @@ TEST(TestDriver, MalformedLineNamesItsNumber) {
     std::istringstream in("wait 0.5\ndrag 0 -3 1 0 0.2\ndump scene\nquit\n");
     std::string error;
     EXPECT_TRUE(ok.Load(in, error)) << error;
+}
+
+// `wait` counts game seconds (twice as fast at time scale 2); `wait-real` counts real seconds,
+// whatever the time scale, and goes on counting while the game is paused.
+TEST(TestDriver, WaitCountsGameSecondsAndWaitRealCountsRealOnes) {
+    struct Case {
+        const char* script;
+        float timeScale;
+        bool paused;
+        int frames;  // at 60 a second
+    } cases[] = {
+        {"wait 1\nquit\n", 2, false, 30},
+        {"wait-real 1\nquit\n", 2, false, 60},
+        {"wait-real 1\nquit\n", 1, true, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        eng::World world;
+        world.clock().timeScale = c.timeScale;
+        world.clock().paused = c.paused;
+        sv::TestDriver driver;
+        std::istringstream in(c.script);
+        std::string error;
+        ASSERT_TRUE(driver.Load(in, error)) << error;
+        int frames = 0;
+        for (; frames < 200; ++frames) {
+            driver.BeforeFrame(world);
+            if (driver.quitRequested()) break;
+            world.Frame(1.0f / 60);
+        }
+        EXPECT_NEAR(frames, c.frames, 1);
+    }
 }
 
 }  // namespace

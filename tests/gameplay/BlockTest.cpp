@@ -52,6 +52,24 @@ TEST_F(BlockTest, SpritesCycleWithHitPointsAndTheNumberIsAlwaysShown) {
     EXPECT_EQ(block->HealthPoints(), 2147483647) << "the largest hit-point base saturates";
 }
 
+// A freed star parks where it belongs in the figure, often over a live block: it draws under that
+// block, so the block's number stays readable; back in the pool the star block draws as before.
+TEST_F(BlockTest, AFreedStarDrawsUnderLiveBlocks) {
+    BuildRow();
+    sv::Block* live = f.BlockAt("15A");
+    sv::Block* star = f.BlockAt("15B");
+    ASSERT_TRUE(live && star && star->starSprite);
+    const int liveStarOrder = star->starSprite->sortingOrder;
+    EXPECT_GT(liveStarOrder, live->SpriteRenderer()->sortingOrder) << "a star block shows its star";
+    star->SetHealthPoints(1);
+    Hit(star, f.MakeBall());
+    ASSERT_TRUE(star->IsDestroy());
+    EXPECT_LT(star->starSprite->sortingOrder, live->SpriteRenderer()->sortingOrder);
+    EXPECT_LT(star->starSprite->sortingOrder, live->text->sortingOrder);
+    star->ResetBlock();
+    EXPECT_EQ(star->starSprite->sortingOrder, liveStarOrder);
+}
+
 TEST_F(BlockTest, BlocksFillTheirCellsWhateverTheirKind) {
     // After the board's scale every kind covers most of its 0.455 x 0.45 cell and stays inside it.
     f.Build({Record("15A", 0, 0), Record("15B", 1, 0, CellType::BlockRectangle),

@@ -30,6 +30,15 @@ after(async () => {
   await server?.close();
 });
 
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** A finger's tap at a point of the viewport. */
+async function tap(x, y) {
+  await page.touchscreen.touchStart(x, y);
+  await wait(80);
+  await page.touchscreen.touchEnd();
+}
+
 async function open(query) {
   await page.goto(server.url + query);
   await page.waitForFunction(() => window.Module && Module.firstFrameMs, { timeout: 30000 });
@@ -45,29 +54,34 @@ function readSave() {
 
 test('the page shows the main menu full size, with its title', async () => {
   await open('?seed=7');
-  // The menu fades in: let it settle before the picture.
-  await new Promise((resolve) => setTimeout(resolve, 2500));
-  const shot = join(shots, 'main-menu.png');
-  await page.screenshot({ path: shot });
+  // The menu fades in, and a first visit asks for the terms first: accept them with taps.
+  await wait(2500);
+  await page.screenshot({ path: join(shots, 'welcome.png') });
+  await tap(100, 550);
+  await wait(500);
+  await tap(270, 670);
+  await wait(2000);
+  await page.screenshot({ path: join(shots, 'main-menu.png') });
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return { width: c.clientWidth, height: c.clientHeight };
   });
   assert.deepEqual(canvas, { width: 540, height: 960 }, 'the canvas fills the viewport');
-  assert.ok(log.lines.some((l) => /^renderer: /.test(l)), 'the game opened its renderer');
+  assert.ok(await page.evaluate(() => Module.firstFrameMs > 0), 'the game drew its first frame');
   assert.ok(!log.lines.some((l) => /^pageerror|Aborted/.test(l)), log.lines.join('\n'));
   assert.equal(await readSave(), null, 'a first visit has no save');
 });
 
 test('a finger aims and fires a volley through touch events', async () => {
-  await open('?seed=7&mode=normal&episode=1&level=1');
+  // --verbose: the game's informational lines (each volley's combo) reach the console too.
+  await open('?seed=7&mode=normal&episode=1&level=1&verbose');
   // The level's intro plays first; then the launcher waits at the bottom of the field.
-  await new Promise((resolve) => setTimeout(resolve, 6000));
+  await wait(6000);
   const before = log.lines.length;
   await page.touchscreen.touchStart(270, 820);
   for (let i = 1; i <= 10; i++) {
     await page.touchscreen.touchMove(270 - 4 * i, 820 - 20 * i);
-    await new Promise((resolve) => setTimeout(resolve, 30));
+    await wait(30);
   }
   await page.screenshot({ path: join(shots, 'touch-aim.png') });
   await page.touchscreen.touchEnd();

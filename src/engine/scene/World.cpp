@@ -354,6 +354,8 @@ void World::Clear() {
     behaviours_.clear();
     startQueue_.clear();
     objects_.clear();
+    // The panel that paused the game is gone with everything else.
+    clock_.paused = false;
 }
 
 GameObject* CreateGameObject(std::string name, Transform* parent) {

@@ -149,8 +149,11 @@ bool SuperBallLoaded(const BallLauncher& launcher) {
                        [](const eng::Ref<Ball>& ball) { return ball && ball->IsSuperBall(); });
 }
 
-/// The power-up of that type when a finger could press it now.
-PowerUpHandler* Pressable(PowerUpType type) {
+}  // namespace
+
+PowerUpHandler* AutoplayBot::Pressable(PowerUpType type) const {
+    // One press of a kind a volley: a press the game turns down is not repeated for ever.
+    if (pressedAtTurn[static_cast<size_t>(type)] == RunStats::Current().turns) return nullptr;
     const PowerUpManager* inventory = PowerUpManager::Instance();
     PowerUpHandler* powerUp = inventory ? inventory->GetPowerUp(type) : nullptr;
     const eng::Button* button = powerUp ? powerUp->BtnActive() : nullptr;
@@ -160,8 +163,6 @@ PowerUpHandler* Pressable(PowerUpType type) {
         return nullptr;
     return powerUp;
 }
-
-}  // namespace
 
 AutoplayBot::AutoplayBot(uint64_t seed, bool usePowerUps) : random(seed), usePowerUps(usePowerUps) {}
 
@@ -203,6 +204,7 @@ void AutoplayBot::BeforeFrame() {
         if (PowerUpHandler* powerUp = ChoosePowerUp(*launcher)) {
             waited = 0;
             if (powerUp->Type() == PowerUpType::AddBalls) extraBallsUsed = true;
+            pressedAtTurn[static_cast<size_t>(powerUp->Type())] = RunStats::Current().turns;
             Tap(powerUp->BtnActive());
             return;
         }

@@ -12,11 +12,13 @@
 //
 // Its choices come from a random source of its own, seeded from the run's seed: the game's own
 // stream (hit-point doubling, obstacle rolls, Endless draws) is the same whoever plays.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
 
 #include "engine/core/Math.h"
+#include "powerups/PowerUpType.h"
 
 namespace eng {
 class Button;
@@ -52,6 +54,9 @@ class AutoplayBot {
     std::optional<Shot> ChooseShot(const BallLauncher& launcher, bool throughObstacles);
     /// The power-up worth its use before this shot, or null.
     PowerUpHandler* ChoosePowerUp(const BallLauncher& launcher);
+    /// The power-up of that type when a finger could press it now and it was not pressed in this
+    /// volley yet.
+    PowerUpHandler* Pressable(PowerUpType type) const;
     float Range(float from, float to);
     void Feed(int phase, eng::Vec2 world);
     /// Taps through a reward popup while one is open; true when it was.
@@ -73,6 +78,7 @@ class AutoplayBot {
     eng::Vec2 pressAt{}, target{};
     int levelSeen = -1;           // completed levels of the run when the current level's state began
     bool extraBallsUsed = false;  // the extra balls stay for the rest of the level
+    std::array<int, 5> pressedAtTurn{-1, -1, -1, -1, -1};  // by power-up type: the volley of its last press
 };
 
 }  // namespace sv

@@ -277,7 +277,7 @@ def main():
     ap.add_argument("--report", action="store_true", help="play levels and Endless runs, print the goal tables")
     ap.add_argument("--first-seed", type=int, default=1, help="--report: the first seed")
     ap.add_argument("--run-seeds", type=int, default=20, help="--report: Endless runs of each kind")
-    ap.add_argument("--run-seconds", type=float, default=7200, help="--report: game time after which a run stops")
+    ap.add_argument("--run-seconds", type=float, default=3600, help="--report: game time after which a run stops")
     ap.add_argument("--no-levels", action="store_true", help="--report: no level table")
     ap.add_argument("--no-runs", action="store_true", help="--report: no Endless runs")
     args = ap.parse_args()

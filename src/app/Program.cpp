@@ -251,7 +251,9 @@ int RunProgram(int argc, char** argv) {
         if (eng::Application::quitRequested()) r.result = "quit";
         // A player in a window goes on to the next screen; runs without one end with the game.
         if (endsWithGame && !RunStats::Current().result.empty()) r.result = RunStats::Current().result;
-        if (r.result.empty() && r.timeLimit > 0 && r.world.clock().time >= r.timeLimit) r.result = "timeout";
+        // Game time stands while the game is paused; the frames' own time still runs out then.
+        const double elapsed = std::max(r.world.clock().time, r.world.clock().unscaledTime);
+        if (r.result.empty() && r.timeLimit > 0 && elapsed >= r.timeLimit) r.result = "timeout";
         if (scripted && r.driver.finished() && r.result.empty()) r.result = "quit";
         return r.result.empty();
     };

@@ -43,13 +43,14 @@ class FieldError : public std::runtime_error {
 
 namespace jsonfield {
 
-/// A short quote of a value for error texts; a long object or array is cut.
+/// A short quote of a value for error texts; a long one is cut, never inside a UTF-8 character.
 template <class Json>
 std::string Quote(const Json& v) {
-    std::string text = v.dump();
-    constexpr size_t kMax = 40;
-    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-    return text;
+    std::string text = v.dump(-1, ' ', false, Json::error_handler_t::replace);
+    size_t cut = 40;
+    if (text.size() <= cut) return text;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 /// The value as an integer of type T: a JSON integer, or a float without fraction, within T's range.

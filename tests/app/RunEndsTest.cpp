@@ -121,13 +121,18 @@ TEST_F(RunEndsTest, AWaitThatIsNotAFiniteNumberStopsTheScriptBeforeItRuns) {
     }
 }
 
-// A headless run that nothing ends (the main menu, nobody driving it) stops at its limit of game
-// time; the limit is the default unless --max-sim-seconds gives one, and a window has none.
+// A headless run that nothing ends (the main menu, nobody driving it; a paused game) stops at its
+// limit of game time; the limit is the default unless --max-sim-seconds gives one, and a window has
+// none.
 TEST_F(RunEndsTest, EveryHeadlessRunEndsAtItsGameTimeLimit) {
     const Outcome out = Run({"--max-sim-seconds", "1.5"});
     EXPECT_EQ(ResultOf(out), "timeout") << out.result;
     EXPECT_EQ(out.code, 0);
     EXPECT_NEAR(nlohmann::json::parse(out.result)["simSeconds"].get<double>(), 1.5, 0.02);
+    // Paused, game time stands still: the frames' time ends the run.
+    const Outcome paused = Run({"--mode", "normal", "--max-sim-seconds", "1.5", "--script",
+                                Script("paused.txt", "pause\nwait-real 100\n")});
+    EXPECT_EQ(ResultOf(paused), "timeout") << paused.result;
 
     struct Case {
         std::vector<const char*> args;

@@ -111,6 +111,12 @@ TEST(JsonField, NestedErrorsCarryTheWholePath) {
     EXPECT_THROW(sv::ReadField(json::parse(R"({"t":[0.5,"1"]})"), "t", thresholds), sv::FieldError);
 }
 
+TEST(JsonField, QuotesOfLongValuesAreCutBetweenCharacters) {
+    const std::string quote = sv::jsonfield::Quote(json(std::string(38, 'a') + "\u00e9\u00e9\u00e9"));
+    EXPECT_EQ(quote, "\"" + std::string(38, 'a') + "...") << "the cut falls before the first two-byte letter";
+    EXPECT_EQ(sv::jsonfield::Quote(json::parse("[1,2]")), "[1,2]");
+}
+
 TEST(JsonField, OrderedDocumentsReadTheSameWay) {
     int field = 0;
     sv::ReadField(nlohmann::ordered_json::parse(R"({"stars":2.0})"), "stars", field);

@@ -103,9 +103,13 @@ class LevelRewardsInScene : public ::testing::Test {
         for (int i = 0; i < blocks; ++i) gm->uiManager->UpdateScoreByBlock(0);
         for (int i = 0; i < blocks; ++i) gm->RemoveBlockLeft(nullptr);
     }
-    /// The player's stored record of the run, as written at the application's pause.
-    sv::PlayerSaveData SavedFile() {
-        world.SendApplicationPause(true);
+    /// The player's stored record, as written when the application went to the background (or
+    /// quit, when `quit`), the last moment before the system may end it.
+    sv::PlayerSaveData SavedFile(bool quit = false) {
+        if (quit)
+            world.SendApplicationQuit();
+        else
+            world.SendApplicationPause(true);
         std::optional<std::string> text = eng::files::ReadText(SavePath());
         EXPECT_TRUE(text);
         return text ? sv::PlayerSaveData::FromJsonText(*text) : sv::PlayerSaveData{};
@@ -197,7 +201,7 @@ TEST_F(LevelRewardsInScene, CommandLineReplaysOfAThreeStarLevelPayNothing) {
         WinAtThreeStars();
         ASSERT_TRUE(FramesUntil([this] { return CompleteScreenDone(); }));
         EXPECT_EQ(gm->uiManager->uiNormalModeLvlComplete->StarsGain(), 0);
-        save = SavedFile();
+        save = SavedFile(/*quit=*/true);
         EXPECT_EQ(save.GetAllPlayerStars(), 3);
         EXPECT_TRUE(save.powerUpsRemaining.empty()) << "no tier mark paid again";
         world.Clear();

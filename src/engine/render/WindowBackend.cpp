@@ -62,6 +62,9 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
 }
 
 std::string WindowBackend::NoDisplayReason() {
+#ifdef __EMSCRIPTEN__
+    return {};  // the page's canvas is always there
+#else
     // A driver asked for by name (SDL_VIDEODRIVER) is trusted; otherwise a window needs a desktop,
     // since SDL falls back to its off-screen driver, which shows nothing.
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -82,6 +85,7 @@ std::string WindowBackend::NoDisplayReason() {
         reason = "no X11 or Wayland display could be reached";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return reason;
+#endif
 }
 
 WindowBackend::~WindowBackend() {

@@ -1,8 +1,9 @@
-// Memory over a long session: the bot plays Endless headless for half an hour of game time; every
-// game over is answered with a retry (a scene reload), every third one and every two game minutes
-// the player goes home and starts again from the main menu. The session runs in a fresh copy of this program, so what the
-// other benchmarks left on the heap does not hide (or fake) growth; its resident memory is sampled
-// once a game minute.
+// Memory over a long session: the bot plays Endless headless for half an hour of game time, every
+// other run as a careless player who soon loses. Every game over is answered with a retry (a scene
+// reload), every third one and every two game minutes the player goes home and starts again from the
+// main menu. The session runs in a fresh copy of this program, so what the other benchmarks left on
+// the heap does not hide (or fake) growth; its resident memory is sampled once a game minute, and
+// the growth is counted from the end of the first minute.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,8 +37,6 @@ namespace {
 
 constexpr const char* kChildVariable = "STARVOLLEY_BENCH_SESSION";
 constexpr int kMinutes = 30;
-/// Game minutes before the growth is measured: the first retries and a visit home.
-constexpr size_t kSettlingMinutes = 10;
 constexpr int kFramesPerMinute = 60 * 60;
 /// Every this many game overs the player goes home and comes back through the main menu.
 constexpr int kHomeEvery = 3;
@@ -60,6 +59,7 @@ bool Press(eng::World& world, const std::string& name) {
 /// The session itself, in the child: prints one "minute N rss KB" line a minute, then the peak.
 void PlaySession() {
     eng::logcapture::SetEcho(false, false);
+    eng::logcapture::SetKeep(false);
     eng::Application::KeepBigBuffersOffTheHeap();
     eng::Screen::SetSize(540, 960);
     eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
@@ -72,14 +72,17 @@ void PlaySession() {
     eng::World world;
     world.AddSystem(std::make_unique<eng::RenderSystem>(eng::RenderOptions{}));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
-    world.AddSystem(std::make_unique<eng::AudioSystem>(true));
+    world.AddSystem(std::make_unique<eng::AudioSystem>(true))->KeepRequests(false);
     RegisterScenes(world);
     RunStats::Reset();
     // As a player starts: the main menu, then Endless.
     world.BuildNow(kMainMenuScene);
 
     AutoplayBot bot;
-    int gameOvers = 0, levels = 0;
+    int runs = 0, gameOvers = 0, levels = 0;
+    // Each run, from the menu or a retry, is played by the other kind of player.
+    auto startRun = [&] { bot.weighsShots = ++runs % 2 == 1; };
+    startRun();
     for (int minute = 1; minute <= kMinutes; ++minute) {
         for (int f = 0; f < kFramesPerMinute; ++f) {
             bot.BeforeFrame();
@@ -90,12 +93,15 @@ void PlaySession() {
                 if (GameSettingManager* settings = GameSettingManager::Instance())
                     settings->SwitchMode(GameMode::Endless);
                 world.LoadScene(kGameplayScene);
+                startRun();
             }
             if (RunStats::Current().result.empty()) continue;
             levels += RunStats::Current().levels;
             RunStats::Reset();
             ++gameOvers;
-            Press(world, gameOvers % kHomeEvery == 0 ? "btnHomeGameover" : "btnRetry");
+            const bool home = gameOvers % kHomeEvery == 0;
+            Press(world, home ? "btnHomeGameover" : "btnRetry");
+            if (!home) startRun();
         }
         std::printf("minute %d rss %.0f\n", minute, ResidentKb());
         // A bot that wins on and on still leaves now and then: home, and a new run.
@@ -135,11 +141,13 @@ void MeasureSession() {
         std::fprintf(stderr, "session: the session run failed\n");
         return;
     }
-    // From the end of the settling minutes (every scene built and reloaded both ways, the pools and
-    // caches filled) to the end.
-    const size_t from = std::min(kSettlingMinutes, minutes.size() - 2);
-    const double growth = (minutes.back() - minutes[from]) / static_cast<double>(minutes.size() - 1 - from);
-    ReportFigure("rss_growth_kb_per_min", growth, "kb/min");
+    auto growthFrom = [&](size_t minute) {
+        return (minutes.back() - minutes[minute]) / static_cast<double>(minutes.size() - 1 - minute);
+    };
+    // From the end of the first minute; and over the last two thirds, once the biggest boards and
+    // every obstacle's picture have been seen (what is left there would be a leak).
+    ReportFigure("rss_growth_kb_per_min", growthFrom(0), "kb/min");
+    ReportFigure("rss_growth_kb_per_min_settled", growthFrom(minutes.size() / 3), "kb/min");
     ReportFigure("session_peak_rss_mb", peakKb / 1024.0, "MB");
     ReportFigure("session_game_overs", gameOvers, "");
     ReportFigure("session_levels", levels, "");

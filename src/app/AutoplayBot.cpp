@@ -310,6 +310,11 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
     const GameManager* gm = GameManager::Instance();
     const Constelation* board = gm ? gm->constelation.get() : nullptr;
     if (!board) return std::nullopt;
+    if (!weighsShots) {
+        const float x = launcher.transform().position().x;
+        return Shot{{std::clamp(x, kAimArea.x, kAimArea.x + kAimArea.width), kAimArea.y + kAimArea.height},
+                    0};
+    }
 
     // Candidates: the lowest live row and the stars (where a human would look first), then random
     // points of the field.

@@ -41,6 +41,9 @@ class AutoplayBot {
     int thinkFrames = 3;
     /// Aim points weighed for each shot.
     int candidates = 160;
+    /// False makes a careless player, who always shoots straight up without looking at the board
+    /// (the memory session uses one to reach game overs).
+    bool weighsShots = true;
 
     /// Reads the game and feeds this frame's pointer sample, if any. Call before every frame.
     void BeforeFrame();

@@ -185,6 +185,8 @@ int RunProgram(int argc, char** argv) {
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
+    // Only tests read the requests back; a long session would only fill the record.
+    audio->KeepRequests(false);
     const bool windowed = !renderSystem->isHeadless() && o.screenshot.empty();
     if (wantsWindow && !windowed) {
         std::fprintf(

@@ -48,8 +48,8 @@ class Ball : public eng::Component {
     /// Camera shake of the super ball's explosion: strength, noise cycles per second, fade times (s).
     float magnitud = 2, roughness = 8, fadeIn = 0.05f, fadeOut = 0.35f;
     /// Degrees: a flight closer to horizontal than this is turned down by flatFlightTurn degrees.
-    float flatFlightAngle = 1;
-    float flatFlightTurn = 3;
+    float flatFlightAngle = 3;
+    float flatFlightTurn = 5;
 
     int Damage() const { return damage_; }
     bool IsBuff() const { return isBuff_; }

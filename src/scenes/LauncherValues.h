@@ -31,9 +31,9 @@ inline constexpr eng::Rect kPlayfield{-board::kWallX, kFloorY, 2 * board::kWallX
 // Volley guards.
 /// A flight closer than this to horizontal (degrees) is turned down, so it cannot bounce between the
 /// side walls for ever.
-inline constexpr float kFlatFlightAngle = 1.0f;
+inline constexpr float kFlatFlightAngle = 3.0f;
 /// Degrees below horizontal such a flight is turned to.
-inline constexpr float kFlatFlightTurn = 3.0f;
+inline constexpr float kFlatFlightTurn = 5.0f;
 /// Aim points closer than this to the launcher give no direction and are ignored.
 inline constexpr float kMinAimDistance = 0.3f;
 /// Smallest angle above horizontal a shot may take (degrees).

@@ -29,10 +29,11 @@ TEST_F(LauncherTest, SpeedRuleKeepsTheSpeedAndLeavesABallAtRestAlone) {
     EXPECT_NEAR(ball->Rb2D()->velocity().x / ball->Rb2D()->velocity().y, 0.75f, 1e-3f);
 }
 
-// A flight that has become (almost) exactly horizontal would bounce between the side walls for ever.
+// A flight that has become (almost) exactly horizontal would bounce between the side walls for ever;
+// one at 1.4 degrees took a minute of game time to come down the field.
 TEST_F(LauncherTest, FlatFlightIsTurnedSlightlyDown) {
     GatherFirst();
-    for (Vec2 velocity : {Vec2{10, 0}, Vec2{-10, 0.05f}}) {
+    for (Vec2 velocity : {Vec2{10, 0}, Vec2{-10, 0.05f}, Vec2{-10, 0.25f}, Vec2{10, -0.45f}}) {
         SCOPED_TRACE(velocity.x);
         sv::Ball* ball = Fly(launcher, {0, 0}, velocity);
         Frames(1);

@@ -49,6 +49,7 @@ bool AudioSystem::EnsureDevice() {
 
 void AudioSystem::Record(AudioRequest::Kind kind, const AudioSource& source, const AudioClip* clip,
                          float volumeScale, bool loop) {
+    if (!keepRequests_) return;
     if (requests_.size() >= kMaxRequests)
         requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kMaxRequests / 2));
     requests_.push_back(AudioRequest{kind, source.name(), clip ? clip->name : std::string(),

@@ -1,8 +1,9 @@
 #pragma once
 // The world's sound: keeps what every source plays, hands it to the SDL_mixer backend and records
-// every request so that tests (and headless runs) can read what would be heard. A headless system
-// never opens a device; a windowed one opens it at the first sound and, when there is none, logs
-// one warning and goes on recording only. Without a device, playback is timed from clip lengths.
+// every request so that tests can read what would be heard (the game turns the record off). A
+// headless system never opens a device; a windowed one opens it at the first sound and, when there
+// is none, logs one warning and goes on without sound. Without a device, playback is timed from clip
+// lengths.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ class AudioSystem : public WorldSystem {
     /// The latest requests in order (the oldest are let go past a few thousand, so long runs stay small).
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void ClearRequests() { requests_.clear(); }
+    /// Whether requests are recorded (on by default, for tests; the game keeps none).
+    void KeepRequests(bool keep) {
+        keepRequests_ = keep;
+        if (!keep) ClearRequests();
+    }
     bool headless() const { return headless_; }
     /// Whether sound reaches a device (false when headless or when none could be opened).
     bool hasDevice() const { return mixer_ != nullptr; }
@@ -77,6 +83,7 @@ class AudioSystem : public WorldSystem {
     bool headless_;
     bool triedDevice_ = false;
     bool paused_ = false;
+    bool keepRequests_ = true;
     std::unique_ptr<MixerBackend> mixer_;
     std::vector<Voice> voices_;
     std::vector<AudioRequest> requests_;

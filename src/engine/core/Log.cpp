@@ -9,6 +9,7 @@ struct LogState {
     std::vector<LogEntry> entries;
     bool echoWarnings = true;
     bool echoInfo = false;
+    bool keep = true;
 };
 LogState& State() {
     static LogState state;
@@ -19,8 +20,11 @@ constexpr size_t kMaxEntries = 20000;
 
 void Write(LogLevel level, std::string_view text) {
     auto& s = State();
-    if (s.entries.size() >= kMaxEntries) s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 2);
-    s.entries.push_back({level, std::string(text)});
+    if (s.keep) {
+        if (s.entries.size() >= kMaxEntries)
+            s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 2);
+        s.entries.push_back({level, std::string(text)});
+    }
     bool echo = level == LogLevel::Info ? s.echoInfo : s.echoWarnings;
     if (!echo) return;
     const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
@@ -55,13 +59,23 @@ std::string PlainText(std::string_view text) {
     return out;
 }
 
-void Log(std::string_view text) { Write(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 namespace logcapture {
-const std::vector<LogEntry>& Entries() { return State().entries; }
-void Clear() { State().entries.clear(); }
+const std::vector<LogEntry>& Entries() {
+    return State().entries;
+}
+void Clear() {
+    State().entries.clear();
+}
 bool Contains(std::string_view text, LogLevel level) {
     for (const auto& e : State().entries)
         if (e.level == level && e.text.find(text) != std::string::npos) return true;
@@ -75,6 +89,10 @@ bool Contains(std::string_view text) {
 void SetEcho(bool errorsAndWarnings, bool info) {
     State().echoWarnings = errorsAndWarnings;
     State().echoInfo = info;
+}
+void SetKeep(bool keep) {
+    State().keep = keep;
+    if (!keep) Clear();
 }
 }  // namespace logcapture
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's log: every line goes to an in-memory capture that tests read, and warnings and errors
-// (informational lines too when verbose) to stderr, without their rich-text tags.
+// The game's log: every line goes to an in-memory capture that tests read (the game itself keeps
+// none), and warnings and errors (informational lines too when verbose) to stderr, without their
+// rich-text tags.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ bool Contains(std::string_view text, LogLevel level);
 bool Contains(std::string_view text);
 /// Whether lines are echoed to stderr (by default warnings and errors, informational lines not).
 void SetEcho(bool errorsAndWarnings, bool info);
+/// Whether lines are kept for Entries() and Contains(): on by default, for tests; the game turns it
+/// off, since a long session would only fill the capture.
+void SetKeep(bool keep);
 }  // namespace logcapture
 
 }  // namespace eng

@@ -76,6 +76,19 @@ TEST_F(AudioFixture, HeadlessRecordsEveryRequestInOrder) {
     EXPECT_EQ(r[2].source, "Music");
 }
 
+// The game keeps no record (a long session would only fill it), and its sounds still play.
+TEST_F(AudioFixture, WithoutTheRecordSoundsStillPlay) {
+    music->clip = Beep("theme", 1.0f);
+    music->Play();
+    audio->KeepRequests(false);
+    EXPECT_TRUE(audio->requests().empty());
+    sfx->PlayOneShot(Beep("ding", 0.5f));
+    music->Stop();
+    EXPECT_TRUE(audio->requests().empty());
+    EXPECT_TRUE(sfx->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+}
+
 TEST_F(AudioFixture, HeadlessPlaybackLastsTheClipLengthOverPitchAndLoopsUntilStopped) {
     sfx->pitch = 2.0f;
     sfx->PlayOneShot(Beep("half", 0.5f));  // 0.25 s at double speed

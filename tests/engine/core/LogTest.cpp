@@ -31,6 +31,21 @@ TEST(Log, TheTerminalGetsWarningsAndErrorsUnlessVerbose) {
     EXPECT_TRUE(eng::logcapture::Contains("<color=#0EFF92>Mode", eng::LogLevel::Warning));
 }
 
+// The game keeps no lines (only tests read them back), and still prints what it must.
+TEST(Log, WithoutKeepingLinesTheTerminalStillGetsThem) {
+    eng::logcapture::Clear();
+    eng::LogWarning("kept");
+    eng::logcapture::SetKeep(false);
+    EXPECT_TRUE(eng::logcapture::Entries().empty());
+    testing::internal::CaptureStderr();
+    eng::LogWarning("not kept");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: not kept\n");
+    EXPECT_TRUE(eng::logcapture::Entries().empty());
+    eng::logcapture::SetKeep(true);
+    eng::LogWarning("kept again");
+    EXPECT_TRUE(eng::logcapture::Contains("kept again", eng::LogLevel::Warning));
+}
+
 TEST(Log, PlainTextDropsOnlyStyleTags) {
     struct Case {
         const char* in;

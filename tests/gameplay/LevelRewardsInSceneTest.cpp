@@ -32,6 +32,7 @@
 #include "powerups/PowerUpHandler.h"
 #include "powerups/PowerUpManager.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/GameplaySceneFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UINormalLevelCompleteHandler.h"
 
@@ -64,29 +65,9 @@ int SavedRowDestroyers(const sv::PlayerSaveData& save) {
     return 0;
 }
 
-class LevelRewardsInScene : public ::testing::Test {
+class LevelRewardsInScene : public svtest::GameplaySceneFixture {
   protected:
-    LevelRewardsInScene() {
-        eng::Random::InitState(5);
-        eng::Screen::SetSize(540, 960);
-        eng::Input::Reset();
-        oldRoot = eng::Resources::Root();
-        oldData = eng::Application::persistentDataPath();
-        eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
-        eng::Application::SetPersistentDataPath(data.str());
-        sv::Localization::Reset();
-        world.AddSystem(std::make_unique<eng::UISystem>(world));
-        world.RegisterScene("MainMenu", [](eng::World&) {});
-        world.RegisterScene("Gameplay", &sv::GameplayScene::Build);
-    }
-    ~LevelRewardsInScene() override {
-        world.Clear();
-        sv::Localization::Reset();
-        eng::Resources::SetRoot(oldRoot);
-        eng::Application::SetPersistentDataPath(oldData);
-        eng::Input::Reset();
-        eng::Time::SetTimeScale(1);
-    }
+    LevelRewardsInScene() : GameplaySceneFixture(5) {}
 
     /// Starts a run as `--mode normal --episode 1 --level L` does, reading this save file.
     void StartRun(int level, const sv::PlayerSaveData& save) {
@@ -128,22 +109,6 @@ class LevelRewardsInScene : public ::testing::Test {
         return eng::Canvas::IsShown(screen->gameObject()) && screen->canvasGpButtons->interactable;
     }
     std::string SavePath() const { return (data.path() / "save_data.json").string(); }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.Frame(1.0f / 60);
-            eng::Input::EndFrame();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& pred, int limit = 3000) {
-        for (int i = 0; i < limit && !pred(); ++i) Frames(1);
-        return pred();
-    }
-
-    svtest::TempFolder data;
-    std::string oldRoot, oldData;
-    eng::World world;
-    sv::GameManager* gm = nullptr;
 };
 
 // Episode 1 level 2 (reward: one row destroyer) won at 3 stars with level 1 at 3: the total goes

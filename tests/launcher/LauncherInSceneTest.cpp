@@ -27,6 +27,7 @@
 #include "launcher/LaunchPreview.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/GameplaySceneFixture.h"
 #include "ui/UIManager.h"
 
 namespace launcher_test {
@@ -35,54 +36,22 @@ namespace {
 using eng::PointerPhase;
 using eng::Vec2;
 
-class LauncherInScene : public ::testing::Test {
+class LauncherInScene : public svtest::GameplaySceneFixture {
   protected:
-    LauncherInScene() {
-        eng::Random::InitState(3);
-        eng::Screen::SetSize(540, 960);
-        eng::Input::Reset();
-        oldRoot = eng::Resources::Root();
-        oldData = eng::Application::persistentDataPath();
-        eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
-        eng::Application::SetPersistentDataPath(data.str());
-        sv::Localization::Reset();
-        world.AddSystem(std::make_unique<eng::UISystem>(world));
-        world.RegisterScene("MainMenu", [](eng::World&) {});
-        world.RegisterScene("Gameplay", &sv::GameplayScene::Build);
+    LauncherInScene() : GameplaySceneFixture(3) {
         sv::GameplayScene::SetStartSelection(sv::StartSelection{sv::GameMode::Normal, 1, 1});
         world.BuildNow("Gameplay");
         gm = sv::GameManager::Instance();
         launcher = gm->BLauncher();
         board = gm->constelation.get();
     }
-    ~LauncherInScene() override {
-        world.Clear();
-        sv::Localization::Reset();
-        eng::Resources::SetRoot(oldRoot);
-        eng::Application::SetPersistentDataPath(oldData);
-        eng::Input::Reset();
-        eng::Time::SetTimeScale(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.Frame(1.0f / 60);
-            eng::Input::EndFrame();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& pred, int limit = 3000) {
-        for (int i = 0; i < limit && !pred(); ++i) Frames(1);
-        return pred();
-    }
+
     void Pointer(PointerPhase phase, Vec2 at) {
         eng::Input::Pointer(phase, eng::Camera::main()->WorldToScreenPoint({at.x, at.y, 0}));
         Frames(1);
     }
     bool GuideShown() const { return launcher->tutoHandler->gameObject()->activeInHierarchy(); }
 
-    svtest::TempFolder data;
-    std::string oldRoot, oldData;
-    eng::World world;
-    sv::GameManager* gm = nullptr;
     sv::BallLauncher* launcher = nullptr;
     sv::Constelation* board = nullptr;
 };

@@ -32,7 +32,7 @@ std::unique_ptr<eng::World> MakeWorld() {
     auto world = std::make_unique<eng::World>();
     world->AddSystem(std::make_unique<eng::RenderSystem>(eng::RenderOptions{}));
     world->AddSystem(std::make_unique<eng::UISystem>(*world));
-    world->AddSystem(std::make_unique<eng::AudioSystem>(true));
+    world->AddSystem(std::make_unique<eng::AudioSystem>(true))->KeepRequests(false);
     RegisterScenes(*world);
     return world;
 }

@@ -47,7 +47,8 @@ class GameVolley {
         eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);
         world.AddSystem(std::make_unique<eng::RenderSystem>(eng::RenderOptions{}));
         world.AddSystem(std::make_unique<eng::UISystem>(world));
-        world.AddSystem(std::make_unique<eng::AudioSystem>(true));
+        // As the game plays: sounds are not recorded.
+        world.AddSystem(std::make_unique<eng::AudioSystem>(true))->KeepRequests(false);
         world.Build([this](eng::World& w) {
             eng::GameObject* camera = w.CreateGameObject("Main Camera");
             camera->SetTag("MainCamera");

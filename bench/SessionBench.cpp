@@ -59,7 +59,6 @@ bool Press(eng::World& world, const std::string& name) {
 /// The session itself, in the child: prints one "minute N rss KB" line a minute, then the peak.
 void PlaySession() {
     eng::logcapture::SetEcho(false, false);
-    eng::logcapture::SetKeep(false);
     eng::Application::KeepBigBuffersOffTheHeap();
     eng::Screen::SetSize(540, 960);
     eng::Resources::SetRoot(STARVOLLEY_SOURCE_RESOURCES);

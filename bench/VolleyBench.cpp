@@ -1,6 +1,6 @@
 // Frames of play during a volley, as the game's own components play it: the launcher fires its
 // balls (each a real Ball with its speed rule and guards) over a full board of 195 real blocks
-// inside the walls and above the floor, with rendering submitted headless and sounds recorded, at
+// inside the walls and above the floor, with rendering submitted headless and sounds played, at
 // time scale 3. The stress volleys of 300 and 1000 balls keep flying (the floor lets them bounce, as
 // the bare field's does) and are timed side by side with a bare Box2D world of the same balls. Last,
 // the bot plays a level headless and its speed against real time is measured.

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "Figures.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
+    // As the game: no log kept in memory.
+    eng::logcapture::SetKeep(false);
     bool runBenchmarks = true, runFigures = true;
     std::string filter;
     std::vector<char*> rest;

@@ -1,9 +1,11 @@
 #pragma once
 // Base of every behaviour attached to a game object. The engine calls the hooks below at fixed
 // moments; a subclass overrides what it needs and never calls the base hook.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
@@ -16,7 +18,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -45,6 +47,18 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// The per-frame hooks a class overrides: the world calls only those, since most components
+    /// (renderers, colliders, UI) have none and there can be thousands of them.
+    enum FrameHook : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        // &T::Update names Component's own hook unless T, or a class between, overrides it.
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&T::Update), Hook> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : kFixedUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : kLateUpdate);
+    }
+
     // Physics hooks, called after the physics step.
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
@@ -70,7 +84,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
@@ -79,6 +93,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool inStartQueue_ = false;
+    uint8_t frameHooks_ = kUpdate | kFixedUpdate | kLateUpdate;
     uint64_t sequence_ = 0;  // creation order, ties in execution order
 };
 

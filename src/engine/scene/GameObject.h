@@ -13,7 +13,7 @@ namespace eng {
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World* world, std::string name);
     ~GameObject() override;
 
@@ -39,6 +39,7 @@ public:
     T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        raw->frameHooks_ = Component::FrameHooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -87,7 +88,7 @@ public:
     /// Finds a descendant by a path of names ("Panel/Button").
     GameObject* FindChild(std::string_view path) const;
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class Component;

@@ -93,13 +93,15 @@ void World::SortBehaviours() {
     behavioursDirty_ = false;
 }
 
-void World::ForEachBehaviour(const std::function<void(Component*)>& fn) {
+template <class Fn>
+void World::ForEachBehaviour(uint8_t frameHook, Fn&& fn) {
     SortBehaviours();
     // Components added during the walk are appended and wait for their Start; none is removed
     // before the end of the frame, so the pointers stay valid.
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
+        if (frameHook && !(c->frameHooks_ & frameHook)) continue;
         if (c->started_ && c->enabledCalled_ && c->IsAlive()) fn(c);
     }
 }
@@ -307,7 +309,7 @@ void World::FrameBeforeRender(float frameSeconds) {
         ++steps;
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
-        ForEachBehaviour([](Component* comp) { comp->FixedUpdate(); });
+        ForEachBehaviour(Component::kFixedUpdate, [](Component* comp) { comp->FixedUpdate(); });
         for (auto& s : systems_) s->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
         c.deltaTime = frameDelta;
@@ -316,11 +318,11 @@ void World::FrameBeforeRender(float frameSeconds) {
     if (steps == maxSteps) fixedAccumulator_ = 0;
 
     RunStarts();
-    ForEachBehaviour([](Component* comp) { comp->Update(); });
+    ForEachBehaviour(Component::kUpdate, [](Component* comp) { comp->Update(); });
     routines_.Tick();
     timers_.Tick(c.time);
     tweens_.Tick(c.deltaTime, c.unscaledDeltaTime);
-    ForEachBehaviour([](Component* comp) { comp->LateUpdate(); });
+    ForEachBehaviour(Component::kLateUpdate, [](Component* comp) { comp->LateUpdate(); });
 }
 
 void World::FrameAfterRender() {
@@ -334,13 +336,13 @@ void World::Frame(float frameSeconds) {
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachBehaviour([paused](Component* comp) { comp->OnApplicationPause(paused); });
+    ForEachBehaviour(0, [paused](Component* comp) { comp->OnApplicationPause(paused); });
 }
 void World::SendApplicationFocus(bool focused) {
-    ForEachBehaviour([focused](Component* comp) { comp->OnApplicationFocus(focused); });
+    ForEachBehaviour(0, [focused](Component* comp) { comp->OnApplicationFocus(focused); });
 }
 void World::SendApplicationQuit() {
-    ForEachBehaviour([](Component* comp) { comp->OnApplicationQuit(); });
+    ForEachBehaviour(0, [](Component* comp) { comp->OnApplicationQuit(); });
 }
 
 void World::Clear() {

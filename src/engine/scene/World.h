@@ -21,7 +21,7 @@ namespace eng {
 
 /// A part of the engine that takes part in the frame (physics, rendering, pointer events, audio).
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     /// Before the fixed steps: input and pointer events.
     virtual void OnFrameStart() {}
@@ -44,7 +44,7 @@ struct AsyncOperation {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -132,7 +132,7 @@ public:
     /// Destroys every object now (shutdown and tests).
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -141,7 +141,10 @@ private:
     void Deactivate(Component* c);
     void QueueStart(Component* c);
     void RunStarts();
-    void ForEachBehaviour(const std::function<void(Component*)>& fn);
+    /// Calls `fn` on every started, enabled, live behaviour; with a frame hook, only on those whose
+    /// class overrides it.
+    template <class Fn>
+    void ForEachBehaviour(uint8_t frameHook, Fn&& fn);
     void SortBehaviours();
     void FlushDestroyed();
     void Compact();

@@ -46,6 +46,27 @@ TEST_F(LifecycleTest, SceneBuildRunsEveryAwakeInExecutionOrderBeforeAnyStart) {
     EXPECT_EQ(gCalls, expected);
 }
 
+// The world calls only the frame hooks a class overrides, whether the class itself or a base
+// between it and Component does.
+class FixedStepper : public eng::Component {
+public:
+    void FixedUpdate() override { gCalls.push_back("FixedUpdate"); }
+};
+class LateStepper : public FixedStepper {
+public:
+    void LateUpdate() override { gCalls.push_back("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, FrameHooksReachTheClassesThatOverrideThem) {
+    static_assert(eng::Component::FrameHooksOf<eng::Component>() == 0);
+    static_assert(eng::Component::FrameHooksOf<Probe>() == eng::Component::kUpdate);
+    static_assert(eng::Component::FrameHooksOf<LateStepper>() ==
+                  (eng::Component::kFixedUpdate | eng::Component::kLateUpdate));
+    world.CreateGameObject("late")->AddComponent<LateStepper>();
+    world.Frame(world.clock().fixedDeltaTime);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"FixedUpdate", "LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationDoesNotAwakeTwice) {
     auto* parent = world.CreateGameObject("parent");
     auto* child = world.CreateGameObject("child", parent);

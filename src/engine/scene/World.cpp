@@ -45,6 +45,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 
 void World::Register(Component* c) {
     behaviours_.push_back(c);
+    if (c->frameHooks_) frameBehaviours_.push_back(c);
     behavioursDirty_ = true;
 }
 
@@ -90,6 +91,7 @@ void World::RunStarts() {
 void World::SortBehaviours() {
     if (!behavioursDirty_) return;
     std::stable_sort(behaviours_.begin(), behaviours_.end(), ByOrder);
+    std::stable_sort(frameBehaviours_.begin(), frameBehaviours_.end(), ByOrder);
     behavioursDirty_ = false;
 }
 
@@ -98,9 +100,10 @@ void World::ForEachBehaviour(uint8_t frameHook, Fn&& fn) {
     SortBehaviours();
     // Components added during the walk are appended and wait for their Start; none is removed
     // before the end of the frame, so the pointers stay valid.
-    size_t count = behaviours_.size();
+    const std::vector<Component*>& list = frameHook ? frameBehaviours_ : behaviours_;
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (frameHook && !(c->frameHooks_ & frameHook)) continue;
         if (c->started_ && c->enabledCalled_ && c->IsAlive()) fn(c);
     }
@@ -205,6 +208,7 @@ void World::Compact() {
     // Drop every pointer to a dead component before the memory goes.
     auto dead = [](const Component* c) { return !c->life()->alive; };
     std::erase_if(behaviours_, dead);
+    std::erase_if(frameBehaviours_, dead);
     std::erase_if(startQueue_, dead);
     for (auto& o : objects_)
         if (o->life()->alive)
@@ -354,6 +358,7 @@ void World::Clear() {
     timers_.Clear();
     tweens_.Clear();
     behaviours_.clear();
+    frameBehaviours_.clear();
     startQueue_.clear();
     objects_.clear();
     // The panel that paused the game is gone with everything else.

@@ -154,7 +154,8 @@ class World {
     void DrainPendingAwakes();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // every live component, in execution order
+    std::vector<Component*> behaviours_;       // every live component, in execution order
+    std::vector<Component*> frameBehaviours_;  // those with a per-frame hook, in the same order
     bool behavioursDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Ref<Component>> pendingAwake_;  // made while a scene is being built

@@ -47,7 +47,7 @@ class Ball : public eng::Component {
     eng::Ref<BallLauncher> launcher;
     /// Camera shake of the super ball's explosion: strength, noise cycles per second, fade times (s).
     float magnitud = 2, roughness = 8, fadeIn = 0.05f, fadeOut = 0.35f;
-    /// Degrees: a flight closer to horizontal than this is turned down by flatFlightTurn degrees.
+    /// Degrees: a flight closer to horizontal than this is turned to flatFlightTurn degrees below it.
     float flatFlightAngle = 3;
     float flatFlightTurn = 5;
 

@@ -92,6 +92,7 @@ TEST(LanguageFiles, EnglishHasTheKeysTheGameAsksFor) {
 // The game is offline: the pages its terms panel opens ship with it, one of each in every language,
 // each a whole page with a title, and nothing on them reaches out to the network.
 TEST(LanguageFiles, EveryLanguageHasItsTermsAndPrivacyPages) {
+    EXPECT_TRUE(std::ifstream(content::ResourcePath("legal/legal.css"))) << "the pages' stylesheet";
     for (const char* code : kLanguages)
         for (const char* page : {"legal/terms-of-use-", "legal/privacy-notice-"}) {
             const std::string relative = std::string(page) + code + ".html";
@@ -105,6 +106,7 @@ TEST(LanguageFiles, EveryLanguageHasItsTermsAndPrivacyPages) {
             EXPECT_NE(html.find("<title>Starvolley"), std::string::npos);
             EXPECT_NE(html.find("</html>"), std::string::npos);
             EXPECT_EQ(html.find("http"), std::string::npos) << "nothing fetched from the network";
+            EXPECT_NE(html.find("href=\"legal.css\""), std::string::npos) << "the pages' shared look";
         }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The test driver's reach into the user interface: `press NAME` presses any button or switch on
 // screen by its object's name, and `dump ui` lists the panels on screen, the overlays in the order
-// they opened, every button and switch on screen with whether a press would take, and the sound
-// effects and music switches.
+// they opened, every button and switch on screen with whether a press would take and its rectangle
+// in window coordinates (CSS pixels in the browser), and the sound effects and music switches.
 #include <string>
 
 #include <nlohmann/json.hpp>

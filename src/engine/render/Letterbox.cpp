@@ -26,4 +26,10 @@ Vec2 Letterbox::WindowToTarget(Vec2 window) const {
     return {window.x * sx - static_cast<float>(x), window.y * sy - static_cast<float>(y)};
 }
 
+Vec2 Letterbox::TargetToWindow(Vec2 target) const {
+    float sx = static_cast<float>(windowWidth) / static_cast<float>(outputWidth);
+    float sy = static_cast<float>(windowHeight) / static_cast<float>(outputHeight);
+    return {(target.x + static_cast<float>(x)) * sx, (target.y + static_cast<float>(y)) * sy};
+}
+
 }  // namespace eng

@@ -16,6 +16,8 @@ struct Letterbox {
                          float aspect = kPortraitAspect);
     /// A point in window coordinates as render-target pixels (outside the picture: beyond its edges).
     Vec2 WindowToTarget(Vec2 window) const;
+    /// A render-target pixel as a point in window coordinates.
+    Vec2 TargetToWindow(Vec2 target) const;
 };
 
 }  // namespace eng

@@ -105,7 +105,7 @@ void WindowBackend::UpdateLayout() {
     }
     layout_ = Letterbox::Fit(ww, wh, ow, oh);
     events_.SetLayout(layout_);
-    Screen::SetSize(layout_.width, layout_.height);
+    Screen::Fit(layout_);
 }
 
 bool WindowBackend::PumpEvents() {

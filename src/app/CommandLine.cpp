@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AutoplayBot.h"
 #include "engine/services/Application.h"
 
 namespace sv {
@@ -55,6 +56,7 @@ std::string Usage() {
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
   --bot-no-powerups     the bot never presses a power-up (calibration)
+  --bot-skill S         the bot's aim: strong (default), casual or random
   --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
   --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
@@ -117,6 +119,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--bot-skill") {
+            ok = text(o.botSkill);
+            if (ok && !BotSkillFromName(o.botSkill)) {
+                r.error = "option --bot-skill: bad value '" + o.botSkill + "' (strong, casual or random)";
+                ok = false;
+            }
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});

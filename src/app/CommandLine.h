@@ -18,8 +18,9 @@ struct Options {
     int episode = 1;   ///< numberEpisode
     int level = 1;     ///< nivel
     bool autoplay = false;
-    bool botPowerUps = true;   ///< the bot spends the power-ups it holds
-    int levels = 0;            ///< stop after this many completed levels (0: no limit)
+    bool botPowerUps = true;          ///< the bot spends the power-ups it holds
+    std::string botSkill = "strong";  ///< "strong", "casual" or "random"
+    int levels = 0;                   ///< stop after this many completed levels (0: no limit)
     int endlessLevel = 0;      ///< Endless, development: first play this level of statesLevels (1-based)
     double maxSimSeconds = 0;  ///< stop a run after this much game time (0: the default limit)
     std::string script;        ///< test driver file, "-" for stdin

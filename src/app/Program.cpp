@@ -55,7 +55,14 @@ void PrintResult(const std::string& result, double simSeconds) {
                                 {"balls", s.balls},
                                 {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
                                 {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
-                                {"drawn", s.drawn}};
+                                {"drawn", s.drawn},
+                                {"continues", s.continues},
+                                {"emptyTurns", s.emptyTurns}};
+    if (result == "gameover" && s.lostTo)
+        j["lostTo"] = {{"stage", s.lostTo->stage},
+                       {"level", s.lostTo->level},
+                       {"kind", s.lostTo->kind},
+                       {"hitPoints", s.lostTo->hitPoints}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
@@ -156,7 +163,7 @@ int RunProgram(int argc, char** argv) {
     auto run = std::make_shared<Run>();
     run->options = o;
     TestDriver& driver = run->driver;
-    run->bot = AutoplayBot(seed, o.botPowerUps);
+    run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error;

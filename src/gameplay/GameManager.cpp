@@ -76,6 +76,12 @@ void GameManager::Start() {
 void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
     blockGameover = block;
     isGameOver = true;
+    if (block) {
+        RunStats& run = RunStats::Current();
+        run.lostTo = RunStats::LostTo{static_cast<int>(run.drawn.size()),
+                                      run.drawn.empty() ? std::string() : run.drawn.back(),
+                                      CellTypeName(block->BlockType()), block->HealthPoints()};
+    }
     Events::OnGameOver.Invoke();
 }
 
@@ -474,6 +480,7 @@ void GameManager::ReturnGame() {
     if (!isGameOver || isContinuing || continueLimit <= 0) return;
     isContinuing = true;
     --continueLimit;
+    ++RunStats::Current().continues;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
     else

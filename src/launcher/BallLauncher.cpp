@@ -215,8 +215,13 @@ void BallLauncher::EndDrag() {
                              : from + eng::Vec2{0, 1};
     launchDirection = (to - from).Normalized();
     if (launchDirection == eng::Vec2{}) launchDirection = {0, 1};
-    ++RunStats::Current().turns;
-    RunStats::Current().volleyStart = eng::Time::time();
+    RunStats& run = RunStats::Current();
+    ++run.turns;
+    run.volleyStart = eng::Time::time();
+    if (const GameManager* game = GameManager::Instance(); game && game->constelation) {
+        Block* lowest = nullptr;
+        if (game->constelation->GetIndexLowerRow(lowest) < 0) ++run.emptyTurns;
+    }
     rutineLaunchBalls = StartCoroutine(LaunchBalls());
     InvokeRepeating([this] { TimeUp(); }, timeToStart, timetoRepeat, kTimeUp);
     if (launchPreview) launchPreview->SetLineAvailable(false);

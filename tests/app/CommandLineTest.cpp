@@ -34,6 +34,9 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
     EXPECT_TRUE(r.options.botPowerUps);
     EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
+    EXPECT_EQ(r.options.botSkill, "strong");
+    for (const char* skill : {"strong", "casual", "random"})
+        EXPECT_EQ(Parse({"--autoplay", "--bot-skill", skill}).options.botSkill, skill);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -46,6 +49,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--max-sim-seconds", "inf"},
                                                            {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
+                                                           {"--bot-skill", "expert"},
+                                                           {"--bot-skill"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];

@@ -47,6 +47,7 @@ std::string Usage() {
   --headless            no window and no sound device
   --seed N              seed the random source
   --data-dir DIR        folder of the save file and preferences
+  --read-only           read the save file and preferences, never write them
   --resources DIR       folder of the game's resources
   --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
   --debug               development keys and debug mode
@@ -117,6 +118,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--read-only") {
+            o.readOnly = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});

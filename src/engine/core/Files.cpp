@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,6 +78,36 @@ std::string Join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
+}
+
+FileLock::FileLock(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    state_ = State::Held;
+#else
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    int rc = 0;
+    do {
+        rc = ::flock(fd_, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) {
+        state_ = State::Held;
+        return;
+    }
+    state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+    if (state_ == State::Unavailable) error_ = std::strerror(errno);
+    ::close(fd_);
+    fd_ = -1;
+#endif
+}
+
+FileLock::~FileLock() {
+    // Closing the last descriptor of the file gives the lock back.
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace eng::files

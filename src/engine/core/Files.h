@@ -15,4 +15,24 @@ bool Exists(const std::string& path);
 bool MakeDirs(const std::string& path);
 std::string Join(const std::string& folder, const std::string& name);
 
+/// An exclusive lock on a file (flock), tried once on creation and held until destruction; the
+/// lock file is made when missing. Another process holding it makes this one `Busy`; a file that
+/// cannot be opened or locked leaves it `Unavailable`. The browser has no such locks: always held.
+class FileLock {
+  public:
+    enum class State { Held, Busy, Unavailable };
+    explicit FileLock(const std::string& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    State state() const { return state_; }
+    /// Why the lock is unavailable ("" otherwise).
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    State state_ = State::Unavailable;
+    std::string error_;
+};
+
 }  // namespace eng::files

@@ -48,6 +48,7 @@ std::string Usage() {
   --headless            no window and no sound device
   --seed N              seed the random source
   --data-dir DIR        folder of the save file and preferences
+  --read-only           read the save file and preferences, never write them
   --resources DIR       folder of the game's resources
   --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
   --debug               development keys and debug mode
@@ -125,6 +126,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 r.error = "option --bot-skill: bad value '" + o.botSkill + "' (strong, casual or random)";
                 ok = false;
             }
+        } else if (arg == "--read-only") {
+            o.readOnly = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});

@@ -17,6 +17,7 @@
 #include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -78,8 +79,51 @@ struct Run {
     int frame = 0;
     int exitCode = 0;
     bool screenshotTaken = false;
-    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+    std::chrono::steady_clock::time_point last;      ///< when the last windowed frame started
+    std::unique_ptr<eng::files::FileLock> dataLock;  ///< held while the run plays
 };
+
+constexpr const char* kPrefsFile = "prefs.json";
+/// The lock file that makes one game the writer of a data folder.
+constexpr const char* kDataLockFile = "starvolley.lock";
+
+/// One game writes a data folder at a time: the copy that holds the folder's lock. Another copy in
+/// a window stops (the player already has the game open); a headless one plays on without writing,
+/// as a --read-only run does. False when the run must stop.
+bool HoldDataFolder(const Options& o, bool window, std::unique_ptr<eng::files::FileLock>& lock) {
+    const std::string& data = eng::Application::persistentDataPath();
+    if (o.readOnly) {
+        eng::Application::SetDataReadOnly(true);
+        eng::LogWarning("read-only: this run writes neither the save nor the preferences");
+        return true;
+    }
+    if (data.empty()) return true;
+    lock = std::make_unique<eng::files::FileLock>(eng::files::Join(data, kDataLockFile));
+    switch (lock->state()) {
+        case eng::files::FileLock::State::Held:
+            // Only this copy writes here now: what a killed write left behind goes.
+            eng::files::RemoveLeftTemporaries(
+                eng::files::Join(data, std::string(LoadSaveManager::SAVE_DATA_FILE)));
+            eng::files::RemoveLeftTemporaries(eng::files::Join(data, kPrefsFile));
+            return true;
+        case eng::files::FileLock::State::Unavailable:
+            // A folder without locks (read-only, a file system without them): the saves say what fails.
+            eng::Log("cannot lock the data folder " + data + ": " + lock->error());
+            return true;
+        case eng::files::FileLock::State::Busy:
+            break;
+    }
+    if (window) {
+        std::fprintf(stderr, "starvolley: the game is already running with the data folder '%s'\n",
+                     data.c_str());
+        return false;
+    }
+    eng::Application::SetDataReadOnly(true);
+    eng::LogWarning("the data folder " + data +
+                    " is in use by another copy of the game: this run writes neither the save nor the "
+                    "preferences");
+    return true;
+}
 
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
@@ -94,9 +138,10 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetPersistentDataPath(data);
     eng::Application::SetHeadless(o.headless);
     eng::Application::SetDebug(o.debug);
+    eng::Application::SetDataReadOnly(false);
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
-    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
+    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, kPrefsFile));
     eng::Random::InitState(seed);
     return true;
 }
@@ -157,11 +202,14 @@ int RunProgram(int argc, char** argv) {
                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
         return broken == 0 ? 0 : 1;
     }
+    std::unique_ptr<eng::files::FileLock> dataLock;
+    if (!HoldDataFolder(o, wantsWindow, dataLock)) return kExitFailure;
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
     auto run = std::make_shared<Run>();
     run->options = o;
+    run->dataLock = std::move(dataLock);
     TestDriver& driver = run->driver;
     run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();

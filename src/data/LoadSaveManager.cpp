@@ -64,6 +64,10 @@ bool LoadSaveManager::LoadPlayerData() {
 }
 
 void LoadSaveManager::KeepUnreadableAside(const std::string& why) {
+    if (eng::Application::isDataReadOnly()) {
+        eng::LogWarning(eng::Format("Archivo de save ilegible: {0} ({1})", pathSaveData, why));
+        return;
+    }
     const std::string stem = pathSaveData + ".unreadable-" + DateStamp();
     std::string aside = stem;
     std::error_code ec;
@@ -83,7 +87,8 @@ void LoadSaveManager::CheckLevelNumbers(const std::vector<EpisodeNormalMode>& ep
 }
 
 bool LoadSaveManager::SavePlayerData() {
-    if (pathSaveData.empty()) return false;
+    // Read-only: the file keeps what the copy that writes it says; the run said so when it started.
+    if (pathSaveData.empty() || eng::Application::isDataReadOnly()) return false;
     const std::string folder = eng::Application::persistentDataPath();
     if (!folder.empty()) eng::files::MakeDirs(folder);
     std::string error;

@@ -18,6 +18,7 @@ inline constexpr int kCanvasEpisodeComplete = 45;  ///< over the level complete 
 // screen, so everything stays above kBandBottom.
 inline constexpr float kBandBottom = 1742;
 inline constexpr float kBandTop = 1920;
+inline constexpr float kBandOverhang = 400;  ///< drawn on above the top: under a phone's notch
 inline constexpr float kBandShadeBottom = 1700;  ///< the band's shade fades out down to here
 inline constexpr eng::Color kBandColor = eng::Color::Hex(0x07061c, 0.88f);
 

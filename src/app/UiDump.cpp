@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace sv {
@@ -68,6 +69,15 @@ nlohmann::json DumpUi(const eng::World& world) {
                                {"on", t->isOn},
                                {"interactable", Pressable(t)},
                                {"rect", WindowRect(t)}});
+    // Every label on screen with its letters' size (the font's em) in window units, at rest: the
+    // scales that pops and pulses animate are left out.
+    nlohmann::json texts = nlohmann::json::array();
+    for (const eng::Text* t : world.FindObjectsOfType<eng::Text>())
+        if (OnScreen(t) && t->enabled() && !t->text.empty()) {
+            const float pixels = t->fontSize * eng::Canvas::ScaleFactor();
+            const float size = eng::Screen::ToWindow({0, pixels}).y - eng::Screen::ToWindow({0, 0}).y;
+            texts.push_back({{"name", t->gameObject()->name()}, {"size", std::round(size * 10) / 10}});
+        }
     const Setting* setting = Setting::Instance();
     nlohmann::json audio = setting
                                ? nlohmann::json{{"sfx", setting->IsSfxOn()}, {"music", setting->IsMusicOn()}}
@@ -78,6 +88,7 @@ nlohmann::json DumpUi(const eng::World& world) {
               {"overlays", std::move(overlays)},
               {"buttons", std::move(buttons)},
               {"toggles", std::move(toggles)},
+              {"texts", std::move(texts)},
               {"audio", std::move(audio)}}}};
 }
 

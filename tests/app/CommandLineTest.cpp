@@ -37,6 +37,11 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(r.options.botSkill, "strong");
     for (const char* skill : {"strong", "casual", "random"})
         EXPECT_EQ(Parse({"--autoplay", "--bot-skill", skill}).options.botSkill, skill);
+    const sv::Options phone = Parse({"--window-size", "390x844", "--safe-area", "47,0,34.5,0"}).options;
+    EXPECT_EQ(phone.windowWidth, 390);
+    EXPECT_EQ(phone.windowHeight, 844);
+    EXPECT_DOUBLE_EQ(phone.safeArea[0], 47);
+    EXPECT_DOUBLE_EQ(phone.safeArea[2], 34.5);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -51,6 +56,14 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--frames", "3x"},
                                                            {"--bot-skill", "expert"},
                                                            {"--bot-skill"},
+                                                           {"--window-size", "390"},
+                                                           {"--window-size", "390x"},
+                                                           {"--window-size", "0x844"},
+                                                           {"--window-size", "390x844x2"},
+                                                           {"--safe-area", "1,2,3"},
+                                                           {"--safe-area", "1,2,3,4,5"},
+                                                           {"--safe-area", "1,-2,3,4"},
+                                                           {"--safe-area", "1,2,,4"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];

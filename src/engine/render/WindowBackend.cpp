@@ -23,7 +23,7 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
     }
     videoStarted_ = true;
 
-    // Keep the asked size unless the desktop is smaller; the picture keeps its 9:16 shape anyway.
+    // Keep the asked size unless the desktop is smaller; the picture keeps a portrait shape anyway.
     int w = std::max(90, options.width), h = std::max(160, options.height);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {

@@ -17,6 +17,7 @@
 #include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -75,6 +76,7 @@ struct Run {
     std::unique_ptr<eng::files::FileLock> dataLock;  ///< held while the run plays
 };
 
+constexpr const char* kPrefsFile = "prefs.json";
 /// The lock file that makes one game the writer of a data folder.
 constexpr const char* kDataLockFile = "starvolley.lock";
 
@@ -92,6 +94,10 @@ bool HoldDataFolder(const Options& o, bool window, std::unique_ptr<eng::files::F
     lock = std::make_unique<eng::files::FileLock>(eng::files::Join(data, kDataLockFile));
     switch (lock->state()) {
         case eng::files::FileLock::State::Held:
+            // Only this copy writes here now: what a killed write left behind goes.
+            eng::files::RemoveLeftTemporaries(
+                eng::files::Join(data, std::string(LoadSaveManager::SAVE_DATA_FILE)));
+            eng::files::RemoveLeftTemporaries(eng::files::Join(data, kPrefsFile));
             return true;
         case eng::files::FileLock::State::Unavailable:
             // A folder without locks (read-only, a file system without them): the saves say what fails.
@@ -128,7 +134,7 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetDataReadOnly(false);
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
-    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
+    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, kPrefsFile));
     eng::Random::InitState(seed);
     return true;
 }

@@ -1,8 +1,10 @@
 #include "data/LoadSaveManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -267,9 +269,18 @@ TEST_F(LoadSaveManagerTest, FailedWriteLeavesTheOldFileIntact) {
         const char* what;
         void (*block)(const fs::path& folder);
     };
+    // A file-size limit stops the write even for the superuser; the signal it raises is ignored.
+    struct rlimit unlimited {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<Blocker> blockers = {
-        {"temporary file cannot be created",
-         [](const fs::path& folder) { fs::create_directory(folder / "save_data.json.tmp"); }},
+        {"temporary file cannot be written",
+         [](const fs::path&) {
+             struct rlimit tiny {};
+             ::getrlimit(RLIMIT_FSIZE, &tiny);
+             tiny.rlim_cur = 16;
+             ::setrlimit(RLIMIT_FSIZE, &tiny);
+         }},
     };
     if (::geteuid() != 0)  // permissions do not stop the superuser
         blockers.push_back({"read-only folder", [](const fs::path& folder) {
@@ -293,14 +304,15 @@ TEST_F(LoadSaveManagerTest, FailedWriteLeavesTheOldFileIntact) {
         eng::logcapture::Clear();
 
         EXPECT_FALSE(save->SavePlayerData());
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_EQ(ReadFile(folder / "save_data.json"), old);
         EXPECT_TRUE(eng::logcapture::Contains(
             "No se puede guardar estado de jugador en: " + (folder / "save_data.json").string(),
             eng::LogLevel::Warning));
         EXPECT_FALSE(eng::logcapture::Contains("Se guarda estado de jugador"));
-        EXPECT_FALSE(fs::is_regular_file(folder / "save_data.json.tmp"))
-            << "no temporary file is left behind";
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename(), "save_data.json") << "no temporary file is left behind";
     }
 }
 

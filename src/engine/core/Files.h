@@ -8,8 +8,15 @@ namespace eng::files {
 std::optional<std::string> ReadText(const std::string& path);
 /// Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
 /// folder, so a crash, a power loss or a full disk never leaves a half-written file. On failure the
-/// old file is untouched, the temporary file is removed, and `error` (when given) says why.
+/// old file is untouched, the temporary file is removed, and `error` (when given) says why. When
+/// `path` is a link the write lands on its target, the temporary file beside it. The temporary file
+/// has a name of its own (`path` + kTemporarySuffix + a unique part), made fresh and never through a link,
+/// so that writers side by side never share one.
 bool WriteAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+inline constexpr const char* kTemporarySuffix = ".tmp-";
+/// Removes the temporary files a write to `path` killed half-way left beside it (call only while no
+/// other process may be writing it).
+void RemoveLeftTemporaries(const std::string& path);
 bool Exists(const std::string& path);
 /// Creates the folder and its parents; true when it exists afterwards.
 bool MakeDirs(const std::string& path);

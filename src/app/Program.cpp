@@ -21,6 +21,7 @@
 #include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -293,7 +294,7 @@ int RunProgram(int argc, char** argv) {
     RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json j = text ? eng::jsontext::ParseOrDiscarded(*text) : nlohmann::json::object();
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 

@@ -84,6 +84,7 @@ std::string VersionText() {
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
+    bool levelGiven = false;  // --episode or --level
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -157,8 +158,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             }
         } else if (arg == "--episode") {
             ok = number(o.episode, 1);
+            levelGiven = true;
         } else if (arg == "--level") {
             ok = number(o.level, 1);
+            levelGiven = true;
         } else if (arg == "--levels") {
             ok = number(o.levels, 1);
         } else if (arg == "--endless-level") {
@@ -210,6 +213,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
     if (o.endlessStage > 1 && o.mode != "endless") r.error = "option --endless-stage needs --mode endless";
+    if (levelGiven && o.mode != "normal") r.error = "options --episode and --level need --mode normal";
     return r;
 }
 

@@ -1,10 +1,11 @@
 #include "app/Program.h"
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -20,6 +21,7 @@
 #include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -69,6 +71,46 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::fflush(stdout);
 }
 
+// The signal that asked the game to stop (SIGHUP: the terminal closed, SIGTERM, SIGINT), 0 for none.
+// The one global of the program besides its single instances: a signal handler may safely do
+// nothing but set such a flag, which the frame loop reads.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+/// While it lives, SIGHUP, SIGTERM and SIGINT end the run as a quit does (the save written, the
+/// result line printed) instead of killing the game; the handlers before it come back after it.
+/// They replace the window library's own (which turn SIGINT and SIGTERM into a quit event but leave
+/// SIGHUP deadly); the library keeps to handlers it finds in place.
+class StopSignals {
+  public:
+    StopSignals() {
+        stopSignal = 0;
+#ifndef __EMSCRIPTEN__
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &before_[i]);
+#endif
+    }
+    ~StopSignals() {
+#ifndef __EMSCRIPTEN__
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
+#endif
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+#ifndef __EMSCRIPTEN__
+    static constexpr std::array<int, 3> kSignals{SIGHUP, SIGTERM, SIGINT};
+    std::array<struct sigaction, 3> before_{};
+#endif
+};
+
 /// What a run owns and plays with, frame after frame.
 struct Run {
     Options options;
@@ -82,6 +124,7 @@ struct Run {
     bool screenshotTaken = false;
     std::chrono::steady_clock::time_point last;      ///< when the last windowed frame started
     std::unique_ptr<eng::files::FileLock> dataLock;  ///< held while the run plays
+    std::unique_ptr<StopSignals> signals;            ///< caught while the run plays
 };
 
 constexpr const char* kPrefsFile = "prefs.json";
@@ -93,6 +136,8 @@ constexpr const char* kDataLockFile = "starvolley.lock";
 /// as a --read-only run does. False when the run must stop.
 bool HoldDataFolder(const Options& o, bool window, std::unique_ptr<eng::files::FileLock>& lock) {
     const std::string& data = eng::Application::persistentDataPath();
+    // Its free uses and its levels played at will are not the player's progress.
+    if (o.debug) eng::LogWarning("debug mode: this run writes no save");
     if (o.readOnly) {
         eng::Application::SetDataReadOnly(true);
         eng::LogWarning("read-only: this run writes neither the save nor the preferences");
@@ -205,27 +250,23 @@ int RunProgram(int argc, char** argv) {
     }
     std::unique_ptr<eng::files::FileLock> dataLock;
     if (!HoldDataFolder(o, wantsWindow, dataLock)) return kExitFailure;
+    auto signals = std::make_unique<StopSignals>();
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
     auto run = std::make_shared<Run>();
     run->options = o;
     run->dataLock = std::move(dataLock);
+    run->signals = std::move(signals);
     TestDriver& driver = run->driver;
     run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();
     if (scripted) {
-        std::string error;
-        bool ok = false;
-        if (o.script == "-") {
-            ok = driver.Load(std::cin, error);
-        } else {
-            std::ifstream file(o.script);
-            if (!file) {
-                std::fprintf(stderr, "starvolley: cannot open script '%s'\n", o.script.c_str());
-                return kExitUsage;
-            }
-            ok = driver.Load(file, error);
+        std::string error, text;
+        bool ok = TestDriver::ReadScript(o.script, text, error);
+        if (ok) {
+            std::istringstream lines(text);
+            ok = driver.Load(lines, error);
         }
         if (!ok) {
             std::fprintf(stderr, "starvolley: %s\n", error.c_str());
@@ -267,7 +308,7 @@ int RunProgram(int argc, char** argv) {
     RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json j = text ? eng::jsontext::ParseOrDiscarded(*text) : nlohmann::json::object();
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 
@@ -283,6 +324,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     EndNormalRunAtEpisodeEnd();
+    RecordOnlyAnUnlockedStart(o);
 
     run->timeLimit = GameTimeLimit(o);
     // In the browser a bot run ends with the game, like a headless one, so the page can read it.
@@ -291,7 +333,8 @@ int RunProgram(int argc, char** argv) {
     auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
-        if (scripted) {
+        if (stopSignal != 0) r.result = "quit";
+        if (scripted && r.result.empty()) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

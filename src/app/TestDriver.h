@@ -23,8 +23,12 @@ namespace sv {
 
 class TestDriver {
   public:
-    /// Reads every command first; a malformed line is reported with its number.
+    /// Reads every command first; a malformed line (or one longer than any command) is reported
+    /// with its number.
     bool Load(std::istream& in, std::string& error);
+    /// The whole text of a script file, or of stdin for "-"; false with `error` for a folder, a read
+    /// error or a text far longer than any script.
+    static bool ReadScript(const std::string& source, std::string& text, std::string& error);
 
     using DumpFn = std::function<nlohmann::json()>;
     void RegisterDump(const std::string& what, DumpFn fn) { dumps_[what] = std::move(fn); }

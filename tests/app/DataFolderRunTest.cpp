@@ -119,4 +119,21 @@ TEST(DataFolderRun, ASecondWindowSaysTheGameIsRunningAndStops) {
     EXPECT_FALSE(fs::exists(dir.path() / "save_data.json"));
 }
 
+// A Normal level the save has not unlocked, started from the command line, is played to its end but
+// recorded nowhere (it would unlock what follows it), with one warning.
+TEST(DataFolderRun, ALockedLevelFromTheCommandLineIsPlayedButNotRecorded) {
+    svtest::TempFolder dir;
+    std::vector<std::string> args = WinFirstLevel(dir, {});
+    args[args.size() - 1] = "2";  // level 2 of a new save
+    const Outcome r = RunGame(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("result":"complete")"), std::string::npos) << r.out;
+    EXPECT_EQ(WarningsContaining("episode 1 level 2 is not unlocked"), 1u) << r.err;
+    const auto text = eng::files::ReadText((dir.path() / "save_data.json").string());
+    ASSERT_TRUE(text);
+    const sv::PlayerSaveData record = sv::PlayerSaveData::FromJsonText(*text);
+    EXPECT_TRUE(record.episodesData.empty()) << *text;
+    EXPECT_EQ(record.episodesCompleted, 0);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
@@ -367,6 +368,7 @@ void BallLauncher::ShowInFlightPanel(bool show) {
 // Aiming.
 
 void BallLauncher::DragController_onPointerDownClick() {
+    if (PressDropped()) return;
     if (!CheckValidPlay() || isClickOutsite) return;
     if (!isClickInside) hasAim = false;  // a new aim begins
     isClickOutsite = false;
@@ -379,20 +381,24 @@ void BallLauncher::DragController_onPointerDownClick() {
 }
 
 void BallLauncher::DragController_onPointerEnter() {
+    if (PressDropped()) return;
     if (!CheckValidPlay()) return;
     isClickOutsite = false;
     DragController_onPointerDownClick();
 }
 
 void BallLauncher::DragController_onPointerExit() {
+    if (PressDropped()) return;
     if (CheckValidPlay()) isDrag = false;
 }
 
 void BallLauncher::DragController_Outsite_onPointerEnter() {
+    if (PressDropped()) return;
     if (CheckValidPlay() && IsReadyToLaunch() && isClickInside) DragController_Outsite_onPointerDown();
 }
 
 void BallLauncher::DragController_Outsite_onPointerDown() {
+    if (PressDropped()) return;
     if (!CheckValidPlay() || !isClickInside) return;
     isClickOutsite = true;
     StopCoroutine(rutineOutsideDrag);
@@ -400,6 +406,7 @@ void BallLauncher::DragController_Outsite_onPointerDown() {
 }
 
 void BallLauncher::DragController_onPointerUpClick() {
+    if (PressDropped()) return;
     const bool aiming = isClickInside;
     const bool overCancel = cancelShotHandler && cancelShotHandler->IsSelected();
     if (!CheckValidPlay()) {
@@ -422,6 +429,7 @@ void BallLauncher::DragController_onPointerUpClick() {
 }
 
 void BallLauncher::DragController_Outsite_onPointerUp() {
+    if (PressDropped()) return;
     if (!CheckValidPlay()) return;
     isClickOutsite = false;
     if (isClickInside) DragController_onPointerUpClick();
@@ -433,9 +441,16 @@ void BallLauncher::CancelShotHandler_OnCancelShot() {
 }
 
 void BallLauncher::CancelAim() {
+    if (const eng::EventSystem* events = eng::EventSystem::current(); events && events->isPointerDown())
+        droppedPress = events->pressNumber();
     if (!isDrag && !isClickInside && !isClickOutsite) return;
     StopAiming();
     HideAim();
+}
+
+bool BallLauncher::PressDropped() const {
+    const eng::EventSystem* events = eng::EventSystem::current();
+    return droppedPress != 0 && events && events->pressNumber() == droppedPress;
 }
 
 void BallLauncher::StopAiming() {

@@ -148,8 +148,9 @@ class BallLauncher : public eng::Component {
     void DragController_Outsite_onPointerUp();
     void DragController_Outsite_onPointerEnter();
     void CancelShotHandler_OnCancelShot();
-    /// A panel opened over the field: an aim held now is dropped, so its release behind the panel
-    /// fires nothing.
+    /// A panel opened over the field: an aim held now is dropped, and the press held now is dead
+    /// until it is released (coming back onto the field when the panel closes, it aims nothing and
+    /// its release fires nothing).
     void CancelAim();
     /// One aim step toward a world point: the aim line follows it.
     void ContinueDrag(eng::Vec2 aim);
@@ -176,6 +177,8 @@ class BallLauncher : public eng::Component {
     /// The pointer in the world, raised to the aim floor; false without a camera, or while the
     /// pointer is on the launcher (closer than minAimDistance), which gives no aim at all.
     bool PointerAim(eng::Vec2& aim) const;
+    /// The pointer's press is the one held when a panel opened.
+    bool PressDropped() const;
     /// Ends the aim: every aiming flag off and both aim routines stopped.
     void StopAiming();
     /// Hides the aim line and the cancel area.
@@ -202,6 +205,7 @@ class BallLauncher : public eng::Component {
     bool hasAim = false;
     eng::Vec2 worldPosition{};
     bool areasSubscribed = false;
+    uint64_t droppedPress = 0;  // the event system's number of the press a panel took, 0 for none
 };
 
 }  // namespace sv

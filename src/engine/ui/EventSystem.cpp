@@ -126,6 +126,7 @@ void EventSystem::Scroll(Vec2 screen, float lines) {
 
 void EventSystem::Press() {
     down_ = true;
+    ++pressNumber_;
     dragging_ = false;
     pressPosition_ = position_;
     GameObject* hit = RaycastUI(position_);

@@ -17,6 +17,7 @@
 // Each handler goes to the nearest object from the element up that has an active, enabled component
 // implementing it; enter and exit go to every object from the element up that the pointer enters or
 // leaves.
+#include <cstdint>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -47,6 +48,8 @@ class EventSystem {
     void Reset();
 
     bool isPointerDown() const { return down_; }
+    /// Counts the presses: the number of the press held now (or of the last one).
+    uint64_t pressNumber() const { return pressNumber_; }
     /// The element under the held pointer, or null.
     GameObject* hoveredElement() const { return enter_.get(); }
 
@@ -62,6 +65,7 @@ class EventSystem {
 
     const UISystem& ui_;
     bool down_ = false, dragging_ = false;
+    uint64_t pressNumber_ = 0;
     Vec2 position_{}, delta_{}, pressPosition_{};
     Ref<GameObject> press_, enter_, dragTarget_;
     std::vector<Ref<GameObject>> hovered_;  // entered objects, the element first, then its parents

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/SoundManager.h"
 #include "core/Events.h"
@@ -371,6 +372,7 @@ void BallLauncher::DragController_onPointerDownClick() {
     if (PressDropped()) return;
     if (!CheckValidPlay() || isClickOutsite) return;
     if (!isClickInside) hasAim = false;  // a new aim begins
+    keyAiming = false;                   // the finger takes over from the keys
     isClickOutsite = false;
     isClickInside = true;
     if (!IsReadyToLaunch()) return;
@@ -424,6 +426,11 @@ void BallLauncher::DragController_onPointerUpClick() {
         HideAim();
         return;
     }
+    FireAim();
+}
+
+void BallLauncher::FireAim() {
+    if (!CheckValidPlay() || !IsReadyToLaunch() || !hasAim) return;
     ballsCounted.clear();
     EndDrag();
 }
@@ -443,6 +450,7 @@ void BallLauncher::CancelShotHandler_OnCancelShot() {
 void BallLauncher::CancelAim() {
     if (const eng::EventSystem* events = eng::EventSystem::current(); events && events->isPointerDown())
         droppedPress = events->pressNumber();
+    if (std::exchange(keyAiming, false)) HideAim();
     if (!isDrag && !isClickInside && !isClickOutsite) return;
     StopAiming();
     HideAim();
@@ -507,10 +515,15 @@ eng::Routine BallLauncher::OutSide_DragRoutine() {
 }
 
 void BallLauncher::ContinueDrag(eng::Vec2 aim) {
+    if (!AimTowards(aim)) return;
+    if (launchPreview && launchPreview->IsLineShown() && cancelShotHandler) cancelShotHandler->Show();
+}
+
+bool BallLauncher::AimTowards(eng::Vec2 aim) {
     const eng::Vec2 from = transform().position().xy();
     const eng::Vec2 offset = aim - from;
     // Too close to the launcher to tell a direction: the aim stays as it was.
-    if (offset.Length() < minAimDistance) return;
+    if (offset.Length() < minAimDistance) return false;
     eng::Vec2 direction = offset.Normalized();
     const float minSin = std::sin(minAimAngle * eng::kDeg2Rad);
     if (direction.y < minSin) {
@@ -523,7 +536,50 @@ void BallLauncher::ContinueDrag(eng::Vec2 aim) {
             rocket->transform().SetRotation(std::atan2(direction.y, direction.x) * eng::kRad2Deg - 90);
     if (launchPreview) launchPreview->SetEndPoint(direction * launchPreview->size, -1);
     if (tutoHandler && tutoHandler->gameObject()->activeSelf()) tutoHandler->gameObject()->SetActive(false);
-    if (launchPreview && launchPreview->IsLineShown() && cancelShotHandler) cancelShotHandler->Show();
+    return true;
+}
+
+// Aiming by keys.
+
+bool BallLauncher::StartKeyAim() {
+    if (!CheckValidPlay() || !IsReadyToLaunch()) return false;
+    if (!keyAiming && (isClickInside || isClickOutsite || isDrag)) {
+        StopAiming();  // the keys take over from a finger still down
+        if (cancelShotHandler) cancelShotHandler->Hide();
+    }
+    keyAiming = true;
+    return true;
+}
+
+void BallLauncher::TurnKeyAim(float degrees) {
+    if (!StartKeyAim()) return;
+    keyAimAngle = std::clamp(keyAimAngle + degrees, minAimAngle, 180 - minAimAngle);
+    UpdateKeyAim();
+}
+
+void BallLauncher::PointKeyAim(eng::Vec2 direction) {
+    if (direction == eng::Vec2{} || !StartKeyAim()) return;
+    const float angle = std::atan2(direction.y, direction.x) * eng::kRad2Deg;
+    // Pointing down-left counts as the lowest left angle, down-right as the lowest right one.
+    const float upward = angle < -90 ? 180 : angle < 0 ? 0 : angle;
+    keyAimAngle = std::clamp(upward, minAimAngle, 180 - minAimAngle);
+    UpdateKeyAim();
+}
+
+void BallLauncher::KeyFire() {
+    const bool shown = keyAiming && launchPreview && launchPreview->IsLineShown();
+    if (!StartKeyAim()) return;
+    UpdateKeyAim();
+    if (shown) FireAim();
+}
+
+void BallLauncher::UpdateKeyAim() {
+    if (!keyAiming || !CheckValidPlay() || !IsReadyToLaunch()) return;
+    if (launchPreview && !launchPreview->IsLineShown()) launchPreview->SetLineAvailable(true);
+    const eng::Vec2 direction = eng::Vec2::FromAngle(keyAimAngle);
+    const eng::Vec2 at = transform().position().xy() + direction * (2 * minAimDistance + 1);
+    worldPosition = at;
+    AimTowards(at);
 }
 
 }  // namespace sv

@@ -18,6 +18,7 @@
 #include "launcher/CancelShotHandler.h"
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
+#include "launcher/LauncherKeys.h"
 #include "launcher/LaunchVFX.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/LauncherValues.h"
@@ -255,6 +256,7 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     // The launcher makes its balls when it wakes up: everything it needs is set before that.
     go->SetActive(false);
     auto* launcher = go->AddComponent<BallLauncher>();
+    go->AddComponent<LauncherKeys>()->launcher = launcher;
 
     launcher->sprBrillo = AddSprite(Child("Glow", go), eng::SpriteFactory::Glow(l::kLauncherGlowDiameter),
                                     l::kLauncherGlowColor, l::kOrderLauncherGlow);

@@ -10,6 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
 #include "launcher/BallLauncher.h"
+#include "launcher/LaunchPreview.h"
 #include "obstacles/AstronautItemObstacle.h"
 #include "obstacles/ObstaclesSpawner.h"
 #include "obstacles/Obstacule.h"
@@ -59,14 +60,18 @@ nlohmann::json DumpLauncher(const BallLauncher* launcher) {
                          {"damage", ball->Damage()}});
     }
     const GameManager* gm = GameManager::Instance();
-    return {{"launcher",
-             {{"pos", Point(launcher->transform().position())},
-              {"ready", launcher->IsReadyToLaunch()},
-              {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
-              {"ballsReady", launcher->BallsReady()},
-              {"timeScale", eng::Time::timeScale()},
-              {"paused", eng::Time::paused()},
-              {"balls", std::move(balls)}}}};
+    return {
+        {"launcher",
+         {{"pos", Point(launcher->transform().position())},
+          {"ready", launcher->IsReadyToLaunch()},
+          {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
+          {"ballsReady", launcher->BallsReady()},
+          {"aimLine", launcher->launchPreview && launcher->launchPreview->IsLineShown()},
+          {"keyAim", launcher->IsKeyAiming() ? nlohmann::json(launcher->KeyAimAngle()) : nlohmann::json()},
+          {"launchDirection", Point({launcher->LaunchDirection().x, launcher->LaunchDirection().y, 0})},
+          {"timeScale", eng::Time::timeScale()},
+          {"paused", eng::Time::paused()},
+          {"balls", std::move(balls)}}}};
 }
 
 nlohmann::json DumpBoard(const Constelation* board, const ObstaclesSpawner* spawner) {

@@ -79,10 +79,11 @@ struct PadName {
     eng::PadButton button;
 };
 const PadName kPadButtons[] = {
-    {"a", eng::PadButton::A},          {"b", eng::PadButton::B},          {"x", eng::PadButton::X},
-    {"y", eng::PadButton::Y},          {"start", eng::PadButton::Start},  {"back", eng::PadButton::Back},
-    {"up", eng::PadButton::DPadUp},    {"down", eng::PadButton::DPadDown}, {"left", eng::PadButton::DPadLeft},
-    {"right", eng::PadButton::DPadRight},
+    {"a", eng::PadButton::A},           {"b", eng::PadButton::B},
+    {"x", eng::PadButton::X},           {"y", eng::PadButton::Y},
+    {"start", eng::PadButton::Start},   {"back", eng::PadButton::Back},
+    {"up", eng::PadButton::DPadUp},     {"down", eng::PadButton::DPadDown},
+    {"left", eng::PadButton::DPadLeft}, {"right", eng::PadButton::DPadRight},
 };
 
 /// The keys of `shift+left` style chords; false when a name is unknown.
@@ -90,7 +91,8 @@ bool KeysFromChord(const std::string& chord, std::vector<eng::KeyCode>& keys) {
     size_t from = 0;
     while (from <= chord.size()) {
         const size_t plus = chord.find('+', from);
-        const std::string name = chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const std::string name =
+            chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
         const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
                                      [&](const KeyName& k) { return name == k.name; });
         if (it == std::end(kKeys)) return false;
@@ -152,7 +154,8 @@ bool TestDriver::Load(std::istream& in, std::string& error) {
             std::vector<eng::KeyCode> keys;
             if (!KeysFromChord(c.args[0], keys))
                 return fail("key takes a key name or names joined by + (" + KeyNames() + ")");
-            if (c.args.size() > 1 && (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
+            if (c.args.size() > 1 &&
+                (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
                 return fail("key takes a positive number of seconds to hold the keys");
         }
         if (c.name == "pad") {

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
 namespace sv {
@@ -50,6 +51,8 @@ nlohmann::json DumpUi(const eng::World& world) {
         if (OnScreen(t))
             toggles.push_back(
                 {{"name", t->gameObject()->name()}, {"on", t->isOn}, {"interactable", Pressable(t)}});
+    const eng::EventSystem* events = eng::EventSystem::current();
+    const eng::Selectable* focus = events ? events->visibleFocus() : nullptr;
     const Setting* setting = Setting::Instance();
     nlohmann::json audio = setting
                                ? nlohmann::json{{"sfx", setting->IsSfxOn()}, {"music", setting->IsMusicOn()}}
@@ -60,6 +63,7 @@ nlohmann::json DumpUi(const eng::World& world) {
               {"overlays", std::move(overlays)},
               {"buttons", std::move(buttons)},
               {"toggles", std::move(toggles)},
+              {"focus", focus ? nlohmann::json(focus->gameObject()->name()) : nlohmann::json()},
               {"audio", std::move(audio)}}}};
 }
 

@@ -44,16 +44,20 @@ void LauncherKeys::Update() {
 
     const bool leftDown = down(KeyCode::Left) || (!development && down(KeyCode::A)) ||
                           Input::GetPadButtonDown(PadButton::DPadLeft);
-    const bool leftHeld = held(KeyCode::Left) || (!development && held(KeyCode::A)) ||
-                          Input::GetPadButton(PadButton::DPadLeft);
+    const bool leftHeld =
+        held(KeyCode::Left) || (!development && held(KeyCode::A)) || Input::GetPadButton(PadButton::DPadLeft);
     const bool rightDown =
         down(KeyCode::Right) || down(KeyCode::D) || Input::GetPadButtonDown(PadButton::DPadRight);
     const bool rightHeld =
         held(KeyCode::Right) || held(KeyCode::D) || Input::GetPadButton(PadButton::DPadRight);
-    if (leftHeld || leftDown) Turn(+1, leftDown, heldLeft);
-    else heldLeft = 0;
-    if (rightHeld || rightDown) Turn(-1, rightDown, heldRight);
-    else heldRight = 0;
+    if (leftHeld || leftDown)
+        Turn(+1, leftDown, heldLeft);
+    else
+        heldLeft = 0;
+    if (rightHeld || rightDown)
+        Turn(-1, rightDown, heldRight);
+    else
+        heldRight = 0;
 
     if (const eng::Vec2 stick = Input::padStick(); stick.Length() > stickDeadZone) l->PointKeyAim(stick);
 

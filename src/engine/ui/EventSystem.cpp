@@ -104,7 +104,7 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
         position_ = s.screen;
         switch (s.phase) {
             case PointerPhase::Down:
-                focusShown_ = false;  // the pointer is in use: the key focus hides
+                focusShown_ = false;   // the pointer is in use: the key focus hides
                 if (down_) Release();  // the release was lost: finish that press first
                 Press();
                 break;

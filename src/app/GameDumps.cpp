@@ -60,18 +60,20 @@ nlohmann::json DumpLauncher(const BallLauncher* launcher) {
                          {"damage", ball->Damage()}});
     }
     const GameManager* gm = GameManager::Instance();
-    return {
-        {"launcher",
-         {{"pos", Point(launcher->transform().position())},
-          {"ready", launcher->IsReadyToLaunch()},
-          {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
-          {"ballsReady", launcher->BallsReady()},
-          {"aimLine", launcher->launchPreview && launcher->launchPreview->IsLineShown()},
-          {"keyAim", launcher->IsKeyAiming() ? nlohmann::json(launcher->KeyAimAngle()) : nlohmann::json()},
-          {"launchDirection", Point({launcher->LaunchDirection().x, launcher->LaunchDirection().y, 0})},
-          {"timeScale", eng::Time::timeScale()},
-          {"paused", eng::Time::paused()},
-          {"balls", std::move(balls)}}}};
+    const eng::Vec2 direction = launcher->LaunchDirection();
+    const nlohmann::json keyAim = launcher->IsKeyAiming() ? nlohmann::json(launcher->KeyAimAngle()) : nullptr;
+    const bool aimLine = launcher->launchPreview && launcher->launchPreview->IsLineShown();
+    return {{"launcher",
+             {{"pos", Point(launcher->transform().position())},
+              {"ready", launcher->IsReadyToLaunch()},
+              {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
+              {"ballsReady", launcher->BallsReady()},
+              {"aimLine", aimLine},
+              {"keyAim", keyAim},
+              {"launchDirection", Point({direction.x, direction.y, 0})},
+              {"timeScale", eng::Time::timeScale()},
+              {"paused", eng::Time::paused()},
+              {"balls", std::move(balls)}}}};
 }
 
 nlohmann::json DumpBoard(const Constelation* board, const ObstaclesSpawner* spawner) {

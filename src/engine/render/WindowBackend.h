@@ -43,6 +43,7 @@ class WindowBackend : public RenderBackend {
 
     FontSet fonts_;
     bool videoStarted_ = false;
+    bool padsStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;

@@ -32,21 +32,25 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         Moved();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
+        if (degrees == localRotation_) return;
         localRotation_ = degrees;
         Moved();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (s == localScale_) return;
         localScale_ = s;
         Moved();
     }
     /// Goes up whenever the world pose may have changed (this transform's, a parent's, or the
-    /// parent itself): a reader that kept the number knows the object has not moved while it holds.
+    /// parent itself; setting the value it has already is no change): a reader that kept the number
+    /// knows the object has not moved while it holds.
     uint64_t poseVersion() const { return poseVersion_; }
 
     Vec3 position() const;

@@ -25,9 +25,7 @@
 #include "obstacles/ObstaclesSpawner.h"
 #include "powerups/PowerUpClaimHandler.h"
 #include "powerups/PowerUpManager.h"
-#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/UIManager.h"
-#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
 namespace {
@@ -379,10 +377,15 @@ void GameManager::CreditLevelRewards(int starsBefore, int starsGain) {
         const RewardPowerUp& reward = settings->CurrentLevelSelect().reward;
         inventory->CreditPowerUps(reward.type, reward.count);
     }
-    if (starsGain <= 0 || !uiManager) return;
-    if (UINormalLevelCompleteHandler* screen = uiManager->uiNormalModeLvlComplete.get())
-        if (const PanelTierStarsProgressHandler* tiers = screen->pnlTierStars.get())
-            tiers->GrantTierRewards(starsBefore, starsGain);
+    CreditTierRewards(tierConfig, starsBefore, starsGain);
+}
+
+void GameManager::CreditTierRewards(const StarsTiersConfigSO& bars, int starsBefore, int starsGain) {
+    PowerUpManager* inventory = PowerUpManager::Instance();
+    if (!inventory || starsGain <= 0) return;
+    for (const StarTierData& tier : bars.TiersReached(starsBefore, starsGain))
+        if (tier.typeReward != TierReward::None)
+            inventory->CreditPowerUps(ToPowerUpType(tier.typeReward), tier.amountReward);
 }
 
 int GameManager::LevelScore() const {

@@ -13,6 +13,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
+#include "ui/StarsTiersConfigSO.h"
 
 namespace sv {
 
@@ -60,6 +61,8 @@ class GameManager : public Singleton<GameManager> {
     eng::Ref<UIManager> uiManager;
     /// The board.
     eng::Ref<Constelation> constelation;
+    /// The star tier bars that a won Normal level's stars walk; the complete screen's bar shows them.
+    StarsTiersConfigSO tierConfig;
 
     /// Fade value for the HUD, launcher and balls (0 hidden, 1 shown).
     eng::CallbackList<float> OnStartLevelShowFadeUpdate = eng::CallbackList<float>::WithNoOp();
@@ -179,6 +182,13 @@ class GameManager : public Singleton<GameManager> {
     /// Credits the level's reward at its first completion and every star tier mark that the gain
     /// passes, so that leaving before their screens have run loses nothing; the screens only show them.
     void CreditLevelRewards(int starsBefore, int starsGain);
+
+  public:
+    /// Adds to the inventory the reward of every mark of `bars` that a gain of `starsGain` passes
+    /// from a total of `starsBefore`.
+    static void CreditTierRewards(const StarsTiersConfigSO& bars, int starsBefore, int starsGain);
+
+  private:
     /// The level's whole score: the finished turns and the one the last block ended.
     int LevelScore() const;
     /// Counts the won level in the run's figures; ends a run that asked for this many levels.

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/PageDriver.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
@@ -209,6 +210,9 @@ int RunProgram(int argc, char** argv) {
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 
+    // In the browser the page may drive the run too (window.starvolley.driver).
+    AttachPageDriver(std::shared_ptr<TestDriver>(run, &run->driver));
+
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
     if (!o.mode.empty())
@@ -229,7 +233,7 @@ int RunProgram(int argc, char** argv) {
     auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
-        if (scripted) {
+        if (scripted || eng::platform::kBrowser) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

@@ -80,38 +80,43 @@ const std::vector<std::string>& TestDriver::CommandNames() {
 }
 
 bool TestDriver::Load(std::istream& in, std::string& error) {
-    std::string text;
-    int lineNo = 0;
-    while (std::getline(in, text)) {
-        ++lineNo;
-        auto fail = [&](const std::string& why) {
-            error = "script line " + std::to_string(lineNo) + ": " + why;
-            return false;
-        };
-        std::vector<std::string> words;
-        if (!SplitWords(text, words)) return fail("a quoted name is not closed");
-        if (words.empty()) continue;
-        Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
-        const Spec* spec = FindSpec(c.name);
-        if (!spec) return fail("unknown command '" + c.name + "'");
-        if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
-            return fail("wrong number of arguments for '" + c.name + "'");
-        size_t firstNumber = c.name == "pointer" ? 1 : 0;
-        if (spec->numeric || c.name == "pointer") {
-            for (size_t i = firstNumber; i < c.args.size(); ++i) {
-                double v = 0;
-                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
-                c.numbers.push_back(v);
-            }
+    for (std::string text; std::getline(in, text);)
+        if (!Parse(text, ++linesRead_, error)) return false;
+    return true;
+}
+
+bool TestDriver::Feed(const std::string& line, std::string& error) {
+    return Parse(line, ++linesRead_, error);
+}
+
+bool TestDriver::Parse(const std::string& text, int lineNo, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(lineNo) + ": " + why;
+        return false;
+    };
+    std::vector<std::string> words;
+    if (!SplitWords(text, words)) return fail("a quoted name is not closed");
+    if (words.empty()) return true;
+    Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
+    const Spec* spec = FindSpec(c.name);
+    if (!spec) return fail("unknown command '" + c.name + "'");
+    if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
+        return fail("wrong number of arguments for '" + c.name + "'");
+    size_t firstNumber = c.name == "pointer" ? 1 : 0;
+    if (spec->numeric || c.name == "pointer") {
+        for (size_t i = firstNumber; i < c.args.size(); ++i) {
+            double v = 0;
+            if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+            c.numbers.push_back(v);
         }
-        if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
-            return fail("pointer takes down, move or up");
-        if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
-            return fail("key takes escape, space or a");
-        if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
-            return fail(c.name + " takes a positive number of seconds");
-        commands_.push_back(std::move(c));
     }
+    if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
+        return fail("pointer takes down, move or up");
+    if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
+        return fail("key takes escape, space or a");
+    if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
+        return fail(c.name + " takes a positive number of seconds");
+    commands_.push_back(std::move(c));
     return true;
 }
 
@@ -129,6 +134,10 @@ void TestDriver::Dump(const std::string& what) const {
         if (j.is_object() && !j.contains("dump")) j["dump"] = what;
     }
     std::string line = j.dump();
+    if (output_) {
+        output_(line);
+        return;
+    }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

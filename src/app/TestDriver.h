@@ -25,6 +25,11 @@ class TestDriver {
   public:
     /// Reads every command first; a malformed line is reported with its number.
     bool Load(std::istream& in, std::string& error);
+    /// Adds one more command after those still to run (the browser page's driver); false with the
+    /// reason when the line is malformed.
+    bool Feed(const std::string& line, std::string& error);
+    /// Where the dumps' lines go instead of stdout.
+    void SetOutput(std::function<void(const std::string&)> fn) { output_ = std::move(fn); }
 
     using DumpFn = std::function<nlohmann::json()>;
     void RegisterDump(const std::string& what, DumpFn fn) { dumps_[what] = std::move(fn); }
@@ -50,6 +55,7 @@ class TestDriver {
         std::vector<double> numbers;
     };
     bool busy() const { return waitLeft_ > 0 || waitingReady_ || dragFramesLeft_ > 0 || keyHeld_; }
+    bool Parse(const std::string& text, int lineNo, std::string& error);  // appends the command
     bool Step(eng::World& world);  // false: the command needs more frames
     void Dump(const std::string& what) const;
     eng::Vec2 ToScreen(eng::Vec2 world) const;
@@ -69,6 +75,8 @@ class TestDriver {
     std::function<bool(const std::string&)> press_;
     std::function<bool()> ready_;
     std::function<eng::Vec2(eng::Vec2)> worldToScreen_;
+    std::function<void(const std::string&)> output_;
+    int linesRead_ = 0;
 };
 
 }  // namespace sv

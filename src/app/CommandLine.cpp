@@ -47,6 +47,7 @@ std::string Usage() {
   --headless            no window and no sound device
   --seed N              seed the random source
   --data-dir DIR        folder of the save file and preferences
+  --read-only           read the save file and preferences, never write them
   --resources DIR       folder of the game's resources
   --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
   --debug               development keys and debug mode
@@ -75,6 +76,7 @@ std::string VersionText() {
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
+    bool levelGiven = false;  // --episode or --level
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -117,6 +119,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--read-only") {
+            o.readOnly = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});
@@ -140,8 +144,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             }
         } else if (arg == "--episode") {
             ok = number(o.episode, 1);
+            levelGiven = true;
         } else if (arg == "--level") {
             ok = number(o.level, 1);
+            levelGiven = true;
         } else if (arg == "--levels") {
             ok = number(o.levels, 1);
         } else if (arg == "--endless-level") {
@@ -169,6 +175,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
+    if (levelGiven && o.mode != "normal") r.error = "options --episode and --level need --mode normal";
     return r;
 }
 

@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    bool readOnly = false;  ///< write neither the save file nor the preferences
     std::string resources;
     std::string lang;
     bool debug = false;

@@ -1,10 +1,11 @@
 #include "app/Program.h"
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -18,6 +19,7 @@
 #include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -61,6 +63,46 @@ void PrintResult(const std::string& result, double simSeconds) {
     std::fflush(stdout);
 }
 
+// The signal that asked the game to stop (SIGHUP: the terminal closed, SIGTERM, SIGINT), 0 for none.
+// The one global of the program besides its single instances: a signal handler may safely do
+// nothing but set such a flag, which the frame loop reads.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+/// While it lives, SIGHUP, SIGTERM and SIGINT end the run as a quit does (the save written, the
+/// result line printed) instead of killing the game; the handlers before it come back after it.
+/// They replace the window library's own (which turn SIGINT and SIGTERM into a quit event but leave
+/// SIGHUP deadly); the library keeps to handlers it finds in place.
+class StopSignals {
+  public:
+    StopSignals() {
+        stopSignal = 0;
+#ifndef __EMSCRIPTEN__
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &before_[i]);
+#endif
+    }
+    ~StopSignals() {
+#ifndef __EMSCRIPTEN__
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
+#endif
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+#ifndef __EMSCRIPTEN__
+    static constexpr std::array<int, 3> kSignals{SIGHUP, SIGTERM, SIGINT};
+    std::array<struct sigaction, 3> before_{};
+#endif
+};
+
 /// What a run owns and plays with, frame after frame.
 struct Run {
     Options options;
@@ -72,8 +114,54 @@ struct Run {
     int frame = 0;
     int exitCode = 0;
     bool screenshotTaken = false;
-    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+    std::chrono::steady_clock::time_point last;      ///< when the last windowed frame started
+    std::unique_ptr<eng::files::FileLock> dataLock;  ///< held while the run plays
+    std::unique_ptr<StopSignals> signals;            ///< caught while the run plays
 };
+
+constexpr const char* kPrefsFile = "prefs.json";
+/// The lock file that makes one game the writer of a data folder.
+constexpr const char* kDataLockFile = "starvolley.lock";
+
+/// One game writes a data folder at a time: the copy that holds the folder's lock. Another copy in
+/// a window stops (the player already has the game open); a headless one plays on without writing,
+/// as a --read-only run does. False when the run must stop.
+bool HoldDataFolder(const Options& o, bool window, std::unique_ptr<eng::files::FileLock>& lock) {
+    const std::string& data = eng::Application::persistentDataPath();
+    // Its free uses and its levels played at will are not the player's progress.
+    if (o.debug) eng::LogWarning("debug mode: this run writes no save");
+    if (o.readOnly) {
+        eng::Application::SetDataReadOnly(true);
+        eng::LogWarning("read-only: this run writes neither the save nor the preferences");
+        return true;
+    }
+    if (data.empty()) return true;
+    lock = std::make_unique<eng::files::FileLock>(eng::files::Join(data, kDataLockFile));
+    switch (lock->state()) {
+        case eng::files::FileLock::State::Held:
+            // Only this copy writes here now: what a killed write left behind goes.
+            eng::files::RemoveLeftTemporaries(
+                eng::files::Join(data, std::string(LoadSaveManager::SAVE_DATA_FILE)));
+            eng::files::RemoveLeftTemporaries(eng::files::Join(data, kPrefsFile));
+            return true;
+        case eng::files::FileLock::State::Unavailable:
+            // A folder without locks (read-only, a file system without them): the saves say what fails.
+            eng::Log("cannot lock the data folder " + data + ": " + lock->error());
+            return true;
+        case eng::files::FileLock::State::Busy:
+            break;
+    }
+    if (window) {
+        std::fprintf(stderr, "starvolley: the game is already running with the data folder '%s'\n",
+                     data.c_str());
+        return false;
+    }
+    eng::Application::SetDataReadOnly(true);
+    eng::LogWarning("the data folder " + data +
+                    " is in use by another copy of the game: this run writes neither the save nor the "
+                    "preferences");
+    return true;
+}
 
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
@@ -88,9 +176,10 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetPersistentDataPath(data);
     eng::Application::SetHeadless(o.headless);
     eng::Application::SetDebug(o.debug);
+    eng::Application::SetDataReadOnly(false);
     eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
                                                        : eng::Application::LanguageFromCode(o.lang));
-    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
+    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, kPrefsFile));
     eng::Random::InitState(seed);
     return true;
 }
@@ -151,26 +240,25 @@ int RunProgram(int argc, char** argv) {
                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
         return broken == 0 ? 0 : 1;
     }
+    std::unique_ptr<eng::files::FileLock> dataLock;
+    if (!HoldDataFolder(o, wantsWindow, dataLock)) return kExitFailure;
+    auto signals = std::make_unique<StopSignals>();
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
     auto run = std::make_shared<Run>();
     run->options = o;
+    run->dataLock = std::move(dataLock);
+    run->signals = std::move(signals);
     TestDriver& driver = run->driver;
     run->bot = AutoplayBot(seed, o.botPowerUps);
     bool scripted = !o.script.empty();
     if (scripted) {
-        std::string error;
-        bool ok = false;
-        if (o.script == "-") {
-            ok = driver.Load(std::cin, error);
-        } else {
-            std::ifstream file(o.script);
-            if (!file) {
-                std::fprintf(stderr, "starvolley: cannot open script '%s'\n", o.script.c_str());
-                return kExitUsage;
-            }
-            ok = driver.Load(file, error);
+        std::string error, text;
+        bool ok = TestDriver::ReadScript(o.script, text, error);
+        if (ok) {
+            std::istringstream lines(text);
+            ok = driver.Load(lines, error);
         }
         if (!ok) {
             std::fprintf(stderr, "starvolley: %s\n", error.c_str());
@@ -225,6 +313,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     EndNormalRunAtEpisodeEnd();
+    RecordOnlyAnUnlockedStart(o);
 
     run->timeLimit = GameTimeLimit(o);
     // In the browser a bot run ends with the game, like a headless one, so the page can read it.
@@ -233,7 +322,8 @@ int RunProgram(int argc, char** argv) {
     auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
-        if (scripted || eng::platform::kBrowser) {
+        if (stopSignal != 0) r.result = "quit";
+        if ((scripted || eng::platform::kBrowser) && r.result.empty()) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

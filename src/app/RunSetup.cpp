@@ -8,6 +8,8 @@
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/platform/MainLoop.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayScene.h"
@@ -30,6 +32,21 @@ std::string StartSelectionError(const Options& o) {
         return "option --level: episode " + std::to_string(o.episode) + " has no level " +
                std::to_string(o.level);
     return {};
+}
+
+void RecordOnlyAnUnlockedStart(const Options& o) {
+    LoadSaveManager* saves = LoadSaveManager::Instance();
+    if (o.mode != "normal" || !saves) return;
+    const NormalLevelLookup found = GameplayScene::FindNormalLevel(o.episode, o.level);
+    if (!found.episode) return;
+    if (saves->CurrentPlayerData().IsLevelUnlocked(found.episode->numberEpisode,
+                                                   found.episode->typeConstelation, o.level))
+        return;
+    // The player has not reached it: played, as asked, but it unlocks nothing.
+    saves->SetRecordsLevels(false);
+    eng::LogWarning(
+        eng::Format("episode {0} level {1} is not unlocked in this save: it is played but not recorded",
+                    o.episode, o.level));
 }
 
 double GameTimeLimit(const Options& o) {

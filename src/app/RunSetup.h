@@ -18,6 +18,9 @@ inline constexpr double kDefaultMaxSimSeconds = 3 * 3600;
 /// Why the Normal-mode level asked for cannot be played ("" when it can, or when no Normal level is
 /// asked for). Level files that cannot be read are the game's to report, not the command line's.
 std::string StartSelectionError(const Options& o);
+/// A Normal level the command line starts that the save has not unlocked is played but not
+/// recorded, with a warning. Call once the gameplay scene is built.
+void RecordOnlyAnUnlockedStart(const Options& o);
 /// Game seconds after which the run ends with "timeout": --max-sim-seconds, else the default for a
 /// headless run; 0 (no limit) for a player's window.
 double GameTimeLimit(const Options& o);

@@ -1,7 +1,13 @@
 #include "app/TestDriver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <istream>
 
 #include "app/CommandLine.h"
@@ -65,10 +71,73 @@ eng::KeyCode KeyFromName(const std::string& name) {
     return eng::KeyCode::A;
 }
 
-constexpr double kReadyTimeout = 300;  // game seconds before wait-until-ready gives up
+// Real seconds before wait-until-ready gives up: it counts on while the game is paused.
+constexpr double kReadyTimeout = 300;
+// No command is longer; a longer line (a script read from a device that never ends a line) is
+// refused before it fills the memory.
+constexpr size_t kMaxLineLength = 4096;
+constexpr size_t kMaxScriptBytes = 16 << 20;
+
+/// Reads one line of at most kMaxLineLength characters; false at the end of the text, or with
+/// `tooLong` set when the line goes on beyond that.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() >= kMaxLineLength) {
+            tooLong = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
 constexpr double kDefaultDragSeconds = 0.3;
 
 }  // namespace
+
+bool TestDriver::ReadScript(const std::string& source, std::string& text, std::string& error) {
+    const int fd = source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    auto fail = [&](const std::string& why) {
+        error = "cannot read script '" + source + "': " + why;
+        if (fd >= 0 && fd != STDIN_FILENO) ::close(fd);
+        return false;
+    };
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return fail("it is a folder");
+    text.clear();
+    char chunk[65536];
+    size_t lineStart = 0, lines = 1;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+        // A device that never ends a line, or never ends, is no script: stopped before it fills the
+        // memory.
+        for (size_t i = text.size() - static_cast<size_t>(n); i < text.size(); ++i) {
+            if (text[i] != '\n') continue;
+            lineStart = i + 1;
+            ++lines;
+        }
+        if (text.size() - lineStart > kMaxLineLength)
+            return fail("line " + std::to_string(lines) + " is longer than " +
+                        std::to_string(kMaxLineLength) + " characters");
+        if (text.size() > kMaxScriptBytes)
+            return fail("more than " + std::to_string(kMaxScriptBytes) + " bytes");
+    }
+    if (fd != STDIN_FILENO) ::close(fd);
+    return true;
+}
 
 const std::vector<std::string>& TestDriver::CommandNames() {
     static const std::vector<std::string> names = [] {
@@ -80,13 +149,36 @@ const std::vector<std::string>& TestDriver::CommandNames() {
 }
 
 bool TestDriver::Load(std::istream& in, std::string& error) {
-    for (std::string text; std::getline(in, text);)
-        if (!Parse(text, ++linesRead_, error)) return false;
+    std::string text;
+    bool tooLong = false;
+    for (;;) {
+        const bool read = ReadLine(in, text, tooLong);
+        ++linesRead_;
+        if (tooLong) {
+            error = "script line " + std::to_string(linesRead_) + ": longer than " +
+                    std::to_string(kMaxLineLength) + " characters";
+            return false;
+        }
+        if (!read) break;
+        if (!Parse(text, linesRead_, error)) return false;
+    }
+    --linesRead_;  // the read that found the end
+    // A text that could not be read to its end is no script.
+    if (in.bad()) {
+        error = "the script cannot be read";
+        return false;
+    }
     return true;
 }
 
 bool TestDriver::Feed(const std::string& line, std::string& error) {
-    return Parse(line, ++linesRead_, error);
+    ++linesRead_;
+    if (line.size() > kMaxLineLength || line.find('\n') != std::string::npos) {
+        error = "script line " + std::to_string(linesRead_) + ": one line of at most " +
+                std::to_string(kMaxLineLength) + " characters";
+        return false;
+    }
+    return Parse(line, linesRead_, error);
 }
 
 bool TestDriver::Parse(const std::string& text, int lineNo, std::string& error) {
@@ -170,7 +262,7 @@ void TestDriver::BeforeFrame(eng::World& world) {
         return;  // the release needs its frame before the next command
     }
     if (waitingReady_) {
-        readyWaited_ += clock.deltaTime;
+        readyWaited_ += clock.unscaledDeltaTime;
         if (ready_ && !ready_() && readyWaited_ < kReadyTimeout) return;
         if (readyWaited_ >= kReadyTimeout) eng::LogWarning("wait-until-ready: the game never became ready");
         waitingReady_ = false;

@@ -23,13 +23,17 @@ namespace sv {
 
 class TestDriver {
   public:
-    /// Reads every command first; a malformed line is reported with its number.
+    /// Reads every command first; a malformed line (or one longer than any command) is reported
+    /// with its number.
     bool Load(std::istream& in, std::string& error);
     /// Adds one more command after those still to run (the browser page's driver); false with the
     /// reason when the line is malformed.
     bool Feed(const std::string& line, std::string& error);
     /// Where the dumps' lines go instead of stdout.
     void SetOutput(std::function<void(const std::string&)> fn) { output_ = std::move(fn); }
+    /// The whole text of a script file, or of stdin for "-"; false with `error` for a folder, a read
+    /// error or a text far longer than any script.
+    static bool ReadScript(const std::string& source, std::string& text, std::string& error);
 
     using DumpFn = std::function<nlohmann::json()>;
     void RegisterDump(const std::string& what, DumpFn fn) { dumps_[what] = std::move(fn); }

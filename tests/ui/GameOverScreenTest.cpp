@@ -142,6 +142,8 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedScore);
         world.Clear();
+        // The record each case starts from is its own: an Endless run over has saved its own.
+        std::filesystem::remove(data.path() / "save_data.json");
         Build(c.mode, 0, [&c](HudFixture& f) {
             sv::PlayerSaveData record;
             record.highScoreEndless = 9;

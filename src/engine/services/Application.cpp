@@ -23,6 +23,7 @@ struct AppState {
     bool quit = false;
     bool headless = true;
     bool debug = false;
+    bool dataReadOnly = false;
 };
 AppState& S() {
     static AppState s;
@@ -173,6 +174,12 @@ bool Application::isDebug() {
 }
 void Application::SetDebug(bool debug) {
     S().debug = debug;
+}
+bool Application::isDataReadOnly() {
+    return S().dataReadOnly;
+}
+void Application::SetDataReadOnly(bool readOnly) {
+    S().dataReadOnly = readOnly;
 }
 
 void Application::KeepBigBuffersOffTheHeap() {

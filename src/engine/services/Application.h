@@ -39,6 +39,10 @@ class Application {
     static void SetHeadless(bool headless);
     static bool isDebug();
     static void SetDebug(bool debug);
+    /// Whether the data folder is only read: the save file and the preferences are never written
+    /// (another copy of the game holds the folder, or the player asked for it).
+    static bool isDataReadOnly();
+    static void SetDataReadOnly(bool readOnly);
     /// Keeps big buffers (pictures, level files) out of the heap: each is mapped on its own and given
     /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
     /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/services/Application.h"
 
 namespace eng {
 
@@ -81,7 +82,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() const {
-    if (path_.empty()) return true;
+    if (path_.empty() || Application::isDataReadOnly()) return true;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& entry : values_) std::visit([&](auto v) { j[entry.first] = v; }, entry.second);
     std::string error;

@@ -42,6 +42,8 @@ endforeach()
 set(STARVOLLEY_WEB_LINK
     -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall -lidbfs.js
+    # What the page calls: the safe-area insets (Module._starvolley_set_safe_area(top, right, bottom, left)).
+    -sEXPORTED_FUNCTIONS=_main,_starvolley_set_safe_area
     # What SDL2's audio calls in the page (emscripten's own SDL2 port asks for the same).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-funcs.json
     # The fonts where the desktop game finds them, the resources where the page says they are.

@@ -13,6 +13,9 @@
 namespace sv {
 namespace {
 
+// Window sides that the picture and its text can be drawn at.
+constexpr int kMinWindowSide = 100, kMaxWindowSide = 8192;
+
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -62,6 +65,8 @@ std::string Usage() {
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
+  --window-size WxH     the window's size (default 540x960), as a phone's screen in CSS pixels
+  --safe-area T,R,B,L   the window's safe-area insets (a phone's notch and home bar)
   --validate-levels     check every level file, report broken records
   --verbose             also log informational lines (scene loads, saves, spawns)
   --version             print the version
@@ -165,6 +170,27 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = text(o.screenshot);
         } else if (arg == "--frames") {
             ok = number(o.frames, 1);
+        } else if (arg == "--window-size") {
+            std::string_view v;
+            ok = value(v);
+            const size_t x = v.find('x');
+            ok = ok && x != std::string_view::npos && ParseNumber(v.substr(0, x), o.windowWidth) &&
+                 ParseNumber(v.substr(x + 1), o.windowHeight) && o.windowWidth >= kMinWindowSide &&
+                 o.windowHeight >= kMinWindowSide && o.windowWidth <= kMaxWindowSide &&
+                 o.windowHeight <= kMaxWindowSide;
+            if (!ok) r.error = "option --window-size: bad value '" + std::string(v) + "' (WIDTHxHEIGHT)";
+        } else if (arg == "--safe-area") {
+            std::string_view v;
+            ok = value(v);
+            std::string_view rest = v;
+            for (int k = 0; ok && k < 4; ++k) {
+                const size_t comma = k < 3 ? rest.find(',') : rest.size();
+                ok = comma != std::string_view::npos &&
+                     ParseFiniteNumber(rest.substr(0, comma), o.safeArea[k]) && o.safeArea[k] >= 0;
+                if (ok) rest = k < 3 ? rest.substr(comma + 1) : std::string_view{};
+            }
+            if (!ok)
+                r.error = "option --safe-area: bad value '" + std::string(v) + "' (TOP,RIGHT,BOTTOM,LEFT)";
         } else {
             r.error = "unknown option '" + std::string(arg) + "'";
             ok = false;

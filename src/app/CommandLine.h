@@ -26,6 +26,10 @@ struct Options {
     std::string script;        ///< test driver file, "-" for stdin
     std::string screenshot;    ///< PNG to write after `frames` frames
     int frames = 30;
+    /// The window's size in window coordinates (CSS pixels in the browser); 0: the default 540 x 960.
+    int windowWidth = 0, windowHeight = 0;
+    /// Safe-area insets of the window (top, right, bottom, left), window coordinates.
+    double safeArea[4] = {0, 0, 0, 0};
     bool validateLevels = false;
     bool help = false;
     bool version = false;

@@ -28,6 +28,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
@@ -271,6 +272,12 @@ int RunProgram(int argc, char** argv) {
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
     render.title = "Starvolley";
+    if (o.windowWidth > 0) {
+        render.width = o.windowWidth;
+        render.height = o.windowHeight;
+    }
+    eng::Screen::SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                              static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));

@@ -35,6 +35,11 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
     EXPECT_TRUE(r.options.botPowerUps);
     EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
+    const sv::Options phone = Parse({"--window-size", "390x844", "--safe-area", "47,0,34.5,0"}).options;
+    EXPECT_EQ(phone.windowWidth, 390);
+    EXPECT_EQ(phone.windowHeight, 844);
+    EXPECT_DOUBLE_EQ(phone.safeArea[0], 47);
+    EXPECT_DOUBLE_EQ(phone.safeArea[2], 34.5);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -47,6 +52,14 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--max-sim-seconds", "inf"},
                                                            {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
+                                                           {"--window-size", "390"},
+                                                           {"--window-size", "390x"},
+                                                           {"--window-size", "0x844"},
+                                                           {"--window-size", "390x844x2"},
+                                                           {"--safe-area", "1,2,3"},
+                                                           {"--safe-area", "1,2,3,4,5"},
+                                                           {"--safe-area", "1,-2,3,4"},
+                                                           {"--safe-area", "1,2,,4"},
                                                            {"--endless-level", "2"},
                                                            {"--episode", "2"},
                                                            {"--level", "3"},

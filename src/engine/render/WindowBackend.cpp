@@ -105,7 +105,7 @@ void WindowBackend::UpdateLayout() {
     }
     layout_ = Letterbox::Fit(ww, wh, ow, oh);
     events_.SetLayout(layout_);
-    Screen::SetSize(layout_.width, layout_.height);
+    Screen::Fit(layout_);
 }
 
 bool WindowBackend::PumpEvents() {
@@ -135,6 +135,10 @@ void WindowBackend::DrawFrame(const RenderQueue& queue, const CameraView& view) 
     SDL_Rect picture{layout_.x, layout_.y, layout_.width, layout_.height};
     SDL_RenderSetViewport(renderer_, &picture);
     painter_->Draw(queue, view, layout_.width, layout_.height);
+    // SDL's renderer rewrites finger positions against its viewport as the events arrive, between
+    // frames. With the whole window as the viewport they stay window positions, which WindowEvents
+    // maps into the picture itself, once.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void WindowBackend::Present(const RenderQueue& queue, const CameraView& view) {
@@ -164,6 +168,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path, const RenderQueue& l
     }
     // The back buffer is undefined after a present: draw the last frame again and read it back.
     DrawFrame(lastFrame, view);
+    SDL_Rect picture{layout_.x, layout_.y, layout_.width, layout_.height};
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, layout_.width, layout_.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
@@ -171,7 +176,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path, const RenderQueue& l
         return false;
     }
     bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_RenderReadPixels(renderer_, &picture, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (!ok) LogWarning(std::string("screenshot could not be read: ") + SDL_GetError());
     ok = ok && SavePng(shot, path);
     SDL_FreeSurface(shot);

@@ -33,6 +33,8 @@ class WindowBackend : public RenderBackend {
     bool PumpEvents() override;
     bool isPaused() const override { return events_.paused(); }
     void ToggleFullscreen();
+    /// Where the picture sits in the window, as of the last frame or pump.
+    const Letterbox& layout() const { return layout_; }
 
   private:
     void UpdateLayout();

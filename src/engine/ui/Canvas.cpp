@@ -39,6 +39,21 @@ Rect Canvas::CanvasToScreen(Rect canvas) {
     return {topLeft.x, topLeft.y, canvas.width * f.scale, canvas.height * f.scale};
 }
 
+float Canvas::MarginHeight() {
+    const Fit f = ScreenFit();
+    return f.offsetY / f.scale;
+}
+
+float Canvas::TopEdgeShift() {
+    const Fit f = ScreenFit();
+    return (f.offsetY - Screen::SafeArea().top) / f.scale;
+}
+
+float Canvas::BottomEdgeShift() {
+    const Fit f = ScreenFit();
+    return (f.offsetY - Screen::SafeArea().bottom) / f.scale;
+}
+
 bool Canvas::IsSortingRoot() const {
     if (overrideSorting) return true;
     const Transform* parent = transform().parent();

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/PageDriver.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
@@ -312,6 +313,9 @@ int RunProgram(int argc, char** argv) {
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 
+    // In the browser the page may drive the run too (window.starvolley.driver).
+    AttachPageDriver(std::shared_ptr<TestDriver>(run, &run->driver));
+
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
     if (!o.mode.empty())
@@ -334,7 +338,7 @@ int RunProgram(int argc, char** argv) {
         Run& r = *run;
         const Options& o = r.options;
         if (stopSignal != 0) r.result = "quit";
-        if (scripted && r.result.empty()) {
+        if ((scripted || eng::platform::kBrowser) && r.result.empty()) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

@@ -194,62 +194,81 @@ const std::vector<std::string>& TestDriver::CommandNames() {
 
 bool TestDriver::Load(std::istream& in, std::string& error) {
     std::string text;
-    int lineNo = 0;
     bool tooLong = false;
     for (;;) {
         const bool read = ReadLine(in, text, tooLong);
-        ++lineNo;
-        auto fail = [&](const std::string& why) {
-            error = "script line " + std::to_string(lineNo) + ": " + why;
+        ++linesRead_;
+        if (tooLong) {
+            error = "script line " + std::to_string(linesRead_) + ": longer than " +
+                    std::to_string(kMaxLineLength) + " characters";
             return false;
-        };
-        if (tooLong) return fail("longer than " + std::to_string(kMaxLineLength) + " characters");
+        }
         if (!read) break;
-        std::vector<std::string> words;
-        if (!SplitWords(text, words)) return fail("a quoted name is not closed");
-        if (words.empty()) continue;
-        Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
-        const Spec* spec = FindSpec(c.name);
-        if (!spec) return fail("unknown command '" + c.name + "'");
-        if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
-            return fail("wrong number of arguments for '" + c.name + "'");
-        size_t firstNumber = c.name == "pointer" ? 1 : 0;
-        if (spec->numeric || c.name == "pointer") {
-            for (size_t i = firstNumber; i < c.args.size(); ++i) {
-                double v = 0;
-                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
-                c.numbers.push_back(v);
-            }
-        }
-        if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
-            return fail("pointer takes down, move or up");
-        if (c.name == "key") {
-            std::vector<eng::KeyCode> keys;
-            if (!KeysFromChord(c.args[0], keys))
-                return fail("key takes a key name or names joined by + (" + KeyNames() + ")");
-            if (c.args.size() > 1 &&
-                (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
-                return fail("key takes a positive number of seconds to hold the keys");
-        }
-        if (c.name == "pad") {
-            const bool button = c.args[0] == "button" && c.args.size() == 2 &&
-                                std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
-                                            [&](const PadName& p) { return c.args[1] == p.name; });
-            bool stick = c.args[0] == "stick" && c.args.size() == 3;
-            for (size_t i = 1; stick && i < 3; ++i)
-                stick = ParseFiniteNumber(c.args[i], c.numbers.emplace_back());
-            if (!button && !stick)
-                return fail("pad takes button a|b|x|y|start|back|up|down|left|right, or stick X Y");
-        }
-        if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
-            return fail(c.name + " takes a positive number of seconds");
-        commands_.push_back(std::move(c));
+        if (!Parse(text, linesRead_, error)) return false;
     }
+    --linesRead_;  // the read that found the end
     // A text that could not be read to its end is no script.
     if (in.bad()) {
         error = "the script cannot be read";
         return false;
     }
+    return true;
+}
+
+bool TestDriver::Feed(const std::string& line, std::string& error) {
+    ++linesRead_;
+    if (line.size() > kMaxLineLength || line.find('\n') != std::string::npos) {
+        error = "script line " + std::to_string(linesRead_) + ": one line of at most " +
+                std::to_string(kMaxLineLength) + " characters";
+        return false;
+    }
+    return Parse(line, linesRead_, error);
+}
+
+bool TestDriver::Parse(const std::string& text, int lineNo, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(lineNo) + ": " + why;
+        return false;
+    };
+    std::vector<std::string> words;
+    if (!SplitWords(text, words)) return fail("a quoted name is not closed");
+    if (words.empty()) return true;
+    Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
+    const Spec* spec = FindSpec(c.name);
+    if (!spec) return fail("unknown command '" + c.name + "'");
+    if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
+        return fail("wrong number of arguments for '" + c.name + "'");
+    size_t firstNumber = c.name == "pointer" ? 1 : 0;
+    if (spec->numeric || c.name == "pointer") {
+        for (size_t i = firstNumber; i < c.args.size(); ++i) {
+            double v = 0;
+            if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+            c.numbers.push_back(v);
+        }
+    }
+    if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
+        return fail("pointer takes down, move or up");
+    if (c.name == "key") {
+        std::vector<eng::KeyCode> keys;
+        if (!KeysFromChord(c.args[0], keys))
+            return fail("key takes a key name or names joined by + (" + KeyNames() + ")");
+        if (c.args.size() > 1 &&
+            (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
+            return fail("key takes a positive number of seconds to hold the keys");
+    }
+    if (c.name == "pad") {
+        const bool button = c.args[0] == "button" && c.args.size() == 2 &&
+                            std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
+                                        [&](const PadName& p) { return c.args[1] == p.name; });
+        bool stick = c.args[0] == "stick" && c.args.size() == 3;
+        for (size_t i = 1; stick && i < 3; ++i)
+            stick = ParseFiniteNumber(c.args[i], c.numbers.emplace_back());
+        if (!button && !stick)
+            return fail("pad takes button a|b|x|y|start|back|up|down|left|right, or stick X Y");
+    }
+    if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
+        return fail(c.name + " takes a positive number of seconds");
+    commands_.push_back(std::move(c));
     return true;
 }
 
@@ -267,6 +286,10 @@ void TestDriver::Dump(const std::string& what) const {
         if (j.is_object() && !j.contains("dump")) j["dump"] = what;
     }
     std::string line = j.dump();
+    if (output_) {
+        output_(line);
+        return;
+    }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -29,6 +29,11 @@ class TestDriver {
     /// Reads every command first; a malformed line (or one longer than any command) is reported
     /// with its number.
     bool Load(std::istream& in, std::string& error);
+    /// Adds one more command after those still to run (the browser page's driver); false with the
+    /// reason when the line is malformed.
+    bool Feed(const std::string& line, std::string& error);
+    /// Where the dumps' lines go instead of stdout.
+    void SetOutput(std::function<void(const std::string&)> fn) { output_ = std::move(fn); }
     /// The whole text of a script file, or of stdin for "-"; false with `error` for a folder, a read
     /// error or a text far longer than any script.
     static bool ReadScript(const std::string& source, std::string& text, std::string& error);
@@ -57,6 +62,7 @@ class TestDriver {
         std::vector<double> numbers;
     };
     bool busy() const { return waitLeft_ > 0 || waitingReady_ || dragFramesLeft_ > 0 || keyHeld_; }
+    bool Parse(const std::string& text, int lineNo, std::string& error);  // appends the command
     bool Step(eng::World& world);  // false: the command needs more frames
     void Dump(const std::string& what) const;
     eng::Vec2 ToScreen(eng::Vec2 world) const;
@@ -78,6 +84,8 @@ class TestDriver {
     std::function<bool(const std::string&)> press_;
     std::function<bool()> ready_;
     std::function<eng::Vec2(eng::Vec2)> worldToScreen_;
+    std::function<void(const std::string&)> output_;
+    int linesRead_ = 0;
 };
 
 }  // namespace sv

@@ -40,7 +40,7 @@ export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'starvolley-chromium-'));
   const args = [
     '--headless',
-    '--disable-gpu',
+    '--use-angle=swiftshader',
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',

@@ -199,6 +199,7 @@ starvolleySideways.addEventListener('change', starvolleyOnTurn);
 
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
+  starvolleyKeepBackEntry();
   starvolleySafeArea();
   starvolleyOnTurn();
 });

@@ -171,7 +171,7 @@ window.starvolley = (function () {
 
 // --- the phone: notch and home bar, the back gesture, held sideways ------------------------------
 function starvolleySafeArea() {
-  if (!Module._starvolley_set_safe_area) return;
+  if (!Module.calledRun || !Module._starvolley_set_safe_area) return;
   var style = getComputedStyle(document.getElementById('safe-area'));
   Module._starvolley_set_safe_area(parseFloat(style.paddingTop) || 0, parseFloat(style.paddingRight) || 0,
                                    parseFloat(style.paddingBottom) || 0, parseFloat(style.paddingLeft) || 0);
@@ -199,6 +199,7 @@ starvolleySideways.addEventListener('change', starvolleyOnTurn);
 
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
+  starvolleyKeepBackEntry();
   starvolleySafeArea();
   starvolleyOnTurn();
 });

@@ -304,6 +304,16 @@ int RunProgram(int argc, char** argv) {
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
     RegisterUiDriver(driver, world);
+    // Where the world lies in the window: window = origin + unit * world, per axis (the page's tests
+    // aim a finger at what `dump board` shows).
+    driver.RegisterDump("camera", [] {
+        eng::Camera* cam = eng::Camera::main();
+        if (!cam) return nlohmann::json{{"camera", nullptr}};
+        const eng::Vec2 origin = eng::Screen::ToWindow(cam->WorldToScreenPoint({0, 0, 0}));
+        const eng::Vec2 one = eng::Screen::ToWindow(cam->WorldToScreenPoint({1, 1, 0}));
+        return nlohmann::json{
+            {"camera", {{"origin", {origin.x, origin.y}}, {"unit", {one.x - origin.x, one.y - origin.y}}}}};
+    });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);

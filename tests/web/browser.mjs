@@ -40,7 +40,7 @@ export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'starvolley-chromium-'));
   const args = [
     '--headless',
-    '--disable-gpu',
+    '--use-angle=swiftshader',
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
@@ -67,28 +67,52 @@ export async function launch() {
   };
 }
 
+/** The phone shapes the game is played on (CSS pixels), and a desktop window. */
+export const SHAPES = {
+  phone390: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+  phone412: { width: 412, height: 915, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+  sideways: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+  desktop: { width: 960, height: 540, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true },
+};
+export const PHONE_AGENT =
+  'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
+
 /**
  * Collects the console lines of the page's current document (a navigation starts a new list: what
- * the last document printed while it went away stays behind); `waitFor(pattern, ms)` resolves to
- * the first line that matches.
+ * the last document printed while it went away stays behind); `problems` holds its warnings, errors,
+ * uncaught exceptions and failed requests. `waitFor(pattern, ms)` resolves to the first line that
+ * matches.
  */
 export function consoleOf(page) {
   const lines = [];
+  const problems = [];
   const waiters = [];
   page.on('framenavigated', (frame) => {
-    if (frame === page.mainFrame()) lines.length = 0;
+    if (frame !== page.mainFrame()) return;
+    lines.length = 0;
+    problems.length = 0;
   });
   page.on('console', (message) => {
     const text = message.text();
     lines.push(text);
+    if (message.type() === 'warn' || message.type() === 'warning' || message.type() === 'error') {
+      problems.push(`${message.type()}: ${text}`);
+    }
     for (const w of waiters.splice(0)) {
       if (w.pattern.test(text)) w.resolve(text);
       else waiters.push(w);
     }
   });
-  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
+  page.on('pageerror', (error) => {
+    lines.push(`pageerror: ${error.message}`);
+    problems.push(`pageerror: ${error.message}`);
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
+  });
   return {
     lines,
+    problems,
     waitFor(pattern, ms) {
       const seen = lines.find((l) => pattern.test(l));
       if (seen) return Promise.resolve(seen);

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/PageDriver.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
@@ -58,7 +60,14 @@ void PrintResult(const std::string& result, double simSeconds) {
                                 {"balls", s.balls},
                                 {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
                                 {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
-                                {"drawn", s.drawn}};
+                                {"drawn", s.drawn},
+                                {"continues", s.continues},
+                                {"emptyTurns", s.emptyTurns}};
+    if (result == "gameover" && s.lostTo)
+        j["lostTo"] = {{"stage", s.lostTo->stage},
+                       {"level", s.lostTo->level},
+                       {"kind", s.lostTo->kind},
+                       {"hitPoints", s.lostTo->hitPoints}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
@@ -253,7 +262,7 @@ int RunProgram(int argc, char** argv) {
     run->dataLock = std::move(dataLock);
     run->signals = std::move(signals);
     TestDriver& driver = run->driver;
-    run->bot = AutoplayBot(seed, o.botPowerUps);
+    run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error, text;
@@ -273,6 +282,12 @@ int RunProgram(int argc, char** argv) {
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
     render.title = "Starvolley";
+    if (o.windowWidth > 0) {
+        render.width = o.windowWidth;
+        render.height = o.windowHeight;
+    }
+    eng::Screen::SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                              static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
@@ -300,6 +315,9 @@ int RunProgram(int argc, char** argv) {
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 
+    // In the browser the page may drive the run too (window.starvolley.driver).
+    AttachPageDriver(std::shared_ptr<TestDriver>(run, &run->driver));
+
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
     if (!o.mode.empty())
@@ -322,7 +340,7 @@ int RunProgram(int argc, char** argv) {
         Run& r = *run;
         const Options& o = r.options;
         if (stopSignal != 0) r.result = "quit";
-        if (scripted && r.result.empty()) {
+        if ((scripted || eng::platform::kBrowser) && r.result.empty()) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

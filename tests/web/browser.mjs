@@ -1,38 +1,35 @@
-// What the browser test and the browser benchmark share: a static server for a build folder on
-// 127.0.0.1 and Debian's Chromium, headless, driven by puppeteer-core (no browser download).
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+// What the browser test and the browser benchmark share: the build's own server on 127.0.0.1, Debian's
+// Chromium, headless, driven by puppeteer-core (no browser download), and phone shapes.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
-/** Serves `dir` on a free port of 127.0.0.1; resolves to { url, close }. */
+/**
+ * Serves `dir` as scripts/web --serve does (web/serve.py: precompressed files, cache headers) on a
+ * free port of 127.0.0.1; resolves to { url, close }.
+ */
 export function serve(dir) {
-  const server = createServer((req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    let file = join(dir, path);
-    try {
-      if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const body = readFileSync(file);
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-      res.end(body);
-    } catch {
-      res.writeHead(404);
-      res.end();
-    }
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+  const server = spawn('python3', [join(root, 'web', 'serve.py'), dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let said = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`web/serve.py ended with ${code}`)));
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(said);
+      if (!m) return;
+      server.removeAllListeners('exit');
       resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        url: m[1],
+        close: () => new Promise((done) => {
+          server.once('exit', done);
+          server.kill();
+        }),
       });
     });
   });

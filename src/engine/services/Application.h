@@ -24,8 +24,12 @@ class Application {
     /// Opens an http(s) address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
     /// Opens a local file (a page shipped with the game) in the system's viewer for it, as a
-    /// file:// address; false, with a warning, when the file is missing or cannot be opened.
+    /// file:// address (in the browser build, a resource's page as served beside the game's page);
+    /// false, with a warning, when the file is missing or cannot be opened.
     static bool OpenFile(const std::string& path);
+    /// The file OpenFile would open if the finger lifted now ("" for none): the browser build's
+    /// page opens it from the tap itself.
+    static void OfferFile(const std::string& path);
     static const std::string& lastOpenedURL();
     /// Asks the main loop to stop after this frame.
     static void Quit();

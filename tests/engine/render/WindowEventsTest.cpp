@@ -81,15 +81,16 @@ struct WindowEventsTest : ::testing::Test {
 
 }  // namespace
 
-TEST(Letterbox, KeepsNineBySixteenCentredInAnyWindow) {
+TEST(Letterbox, KeepsNineBySixteenInWideWindowsAndUsesTallOnesWhole) {
     struct Case {
         int ww, wh, ow, oh;
         int x, y, w, h;
     };
     const Case cases[] = {
         {540, 960, 540, 960, 0, 0, 540, 960},        {1000, 960, 1000, 960, 230, 0, 540, 960},
-        {540, 1200, 540, 1200, 0, 120, 540, 960},    {540, 960, 1080, 1920, 0, 0, 1080, 1920},
-        {1920, 1080, 1920, 1080, 656, 0, 608, 1080},
+        {540, 1200, 540, 1200, 0, 0, 540, 1200},     {540, 960, 1080, 1920, 0, 0, 1080, 1920},
+        {1920, 1080, 1920, 1080, 656, 0, 608, 1080}, {390, 844, 1170, 2532, 0, 0, 1170, 2532},
+        {844, 390, 844, 390, 312, 0, 219, 390},      {400, 1000, 400, 1000, 0, 33, 400, 933},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ww << "x" << c.wh);

@@ -77,9 +77,11 @@ void PrintResult(const std::string& result, double simSeconds) {
 // nothing but set such a flag, which the frame loop reads.
 volatile std::sig_atomic_t stopSignal = 0;
 
+#ifndef __EMSCRIPTEN__
 void OnStopSignal(int signal) {
     stopSignal = signal;
 }
+#endif
 
 /// While it lives, SIGHUP, SIGTERM and SIGINT end the run as a quit does (the save written, the
 /// result line printed) instead of killing the game; the handlers before it come back after it.

@@ -49,9 +49,8 @@ std::vector<IOverlayCanvas*> SceneController::Overlays() const {
 }
 
 bool SceneController::BackKeyDown() {
-    // The pad's B is its back button; Start pauses play and, in the pause, resumes it.
-    return eng::Input::GetKeyDown(eng::KeyCode::Escape) || eng::Input::GetPadButtonDown(eng::PadButton::B) ||
-           eng::Input::GetPadButtonDown(eng::PadButton::Start);
+    // The game controller's B is its back button.
+    return eng::Input::GetKeyDown(eng::KeyCode::Escape) || eng::Input::GetPadButtonDown(eng::PadButton::B);
 }
 
 bool SceneController::HasOpenOverlay() {
@@ -60,8 +59,11 @@ bool SceneController::HasOpenOverlay() {
 }
 
 void SceneController::CheckCanvas() {
-    if (!BackKeyDown() || !HasOpenOverlay()) return;
-    overlays.back().item->ActionOnCanvas();
+    if (BackKeyDown()) AnswerTopOverlay();
+}
+
+void SceneController::AnswerTopOverlay() {
+    if (HasOpenOverlay()) overlays.back().item->ActionOnCanvas();
 }
 
 }  // namespace sv

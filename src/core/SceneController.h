@@ -37,6 +37,8 @@ class SceneController : public eng::Component {
     static bool BackKeyDown();
     /// Drops panels destroyed while open; true when some panel is still open.
     bool HasOpenOverlay();
+    /// The back key's answer: the topmost open panel acts, when there is one.
+    void AnswerTopOverlay();
 
   private:
     struct Overlay {

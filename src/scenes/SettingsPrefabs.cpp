@@ -36,15 +36,18 @@ Setting* SettingsPrefabs::BuildSetting(eng::GameObject* parent) {
     // Awake wires the controls, so they must all exist first.
     panel.root->SetActive(false);
     W::Backdrop(panel.root, menu::kBackdrop);
-    const eng::Rect cardRect{90, 700, 900, 720};
+    const eng::Rect cardRect{90, 700, 900, 1060};
     eng::Image* fill = W::Card("Card", panel.root, cardRect, menu::kCard, menu::kViolet);
     eng::GameObject* card = fill->gameObject()->transform().parent()->gameObject();
-    W::Label("Title", card, {50, 575, 800, 110}, "settings_title", 80, menu::kText, eng::TextAlign::Center,
+    W::Label("Title", card, {50, 900, 800, 110}, "settings_title", 80, menu::kText, eng::TextAlign::Center,
              true, true);
 
     auto* setting = panel.root->AddComponent<Setting>();
-    W::SwitchParts sfx = SwitchRow("TgSfx", card, 425, "settings_sfx");
-    W::SwitchParts music = SwitchRow("TgMusic", card, 265, "settings_music");
+    W::SwitchParts sfx = SwitchRow("TgSfx", card, 750, "settings_sfx");
+    W::SwitchParts music = SwitchRow("TgMusic", card, 590, "settings_music");
+    // How to play without a finger: the keyboard, a game controller, and the menus by keys.
+    W::Label("Controls", card, {50, 200, 800, 360}, "settings_controls", menu::kFontSmall, menu::kText,
+             eng::TextAlign::Left, true);
     setting->tgSfx = sfx.toggle;
     setting->sfxOffMarker = sfx.offMarker;
     setting->tgMusic = music.toggle;

@@ -114,13 +114,16 @@ TEST_F(KeyAndPadPlay, RecallAndPowerUpKeys) {
         EXPECT_EQ(p["count"], p["type"] == 4 ? 1 : 2) << "only the fourth was spent: " << p.dump();
 }
 
-// Start opens the pause and closes it again; the fire keys do nothing while it is open (with no key
-// focus shown in it, they press nothing there either).
+// Start opens the pause and closes it again, B opens it as the back key; the fire keys do nothing while it is
+// open (with no key focus shown in it, they press nothing there either).
 TEST_F(KeyAndPadPlay, StartPausesAndTheFieldIgnoresKeysMeanwhile) {
     const std::vector<json> dumps =
         Run("wait-until-ready\npad button start\nwait-real 0.5\ndump ui\nkey enter\nkey space\nkey enter\n"
-            "wait-real 0.3\ndump launcher\npad button start\nwait-real 0.5\ndump ui\nquit\n");
-    ASSERT_EQ(dumps.size(), 3u);
+            "wait-real 0.3\ndump launcher\npad button start\nwait-real 0.5\ndump ui\npad button b\nwait-real "
+            "0.5\n"
+            "dump ui\nquit\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[3]["ui"]["overlays"], json::array({"Setting"})) << "B is the back key: the pause";
     EXPECT_EQ(dumps[0]["ui"]["overlays"], json::array({"Setting"}));
     EXPECT_FALSE(InFlight(dumps[1]["launcher"]));
     EXPECT_TRUE(dumps[1]["launcher"]["keyAim"].is_null());

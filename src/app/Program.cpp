@@ -87,7 +87,8 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetPersistentDataPath(data);
     eng::Application::SetHeadless(o.headless);
     eng::Application::SetDebug(o.debug);
-    eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
+    eng::Application::SetSystemLanguage(eng::Application::DetectSystemLanguage());
+    eng::Application::SetChosenLanguage(o.lang.empty() ? eng::SystemLanguage::Unknown
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
     eng::Random::InitState(seed);

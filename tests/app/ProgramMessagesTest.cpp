@@ -12,6 +12,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "data/Localization.h"
+#include "menus/TermUsesPanel.h"
 
 namespace {
 
@@ -93,6 +95,22 @@ TEST(ProgramMessages, UnknownLanguageIsAUsageError) {
         }();
         EXPECT_EQ(parsed.error, "") << code;
     }
+}
+
+// The system's Italian gets English, but a player who names Italian gets its texts and legal pages.
+TEST(ProgramMessages, TheLanguageNamedOnTheCommandLineIsShownWithItsLegalPages) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_lang_run";
+    std::filesystem::remove_all(data);
+    sv::Localization::Reset();
+    Outcome r = RunProgram({"--headless", "--lang", "it", "--max-sim-seconds", "0.5", "--data-dir",
+                            data.string(), "--resources", STARVOLLEY_SOURCE_RESOURCES});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(sv::Localization::CurrentCodeLoc(), "itIT");
+    EXPECT_EQ(sv::Localization::GetText("terms_play_button"), "Gioca");
+    const std::string page = sv::TermUsesPanel::PageFile(sv::TermUsesPanel::URL_TERM_USES);
+    EXPECT_TRUE(page.ends_with("terms-of-use-itIT.html")) << page;
+    sv::Localization::Reset();
+    std::filesystem::remove_all(data);
 }
 
 TEST(ProgramMessages, MissingResourcesNameWhereTheyWereLookedFor) {

@@ -44,15 +44,25 @@ bool ParseFiniteNumber(std::string_view text, double& out) {
 
 std::string Usage() {
     return R"(usage: starvolley [options]
-  --headless            no window and no sound device
-  --seed N              seed the random source
-  --data-dir DIR        folder of the save file and preferences
-  --resources DIR       folder of the game's resources
-  --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
-  --debug               development keys and debug mode
-  --mode normal|endless start in the gameplay scene in that mode
+  --mode normal|endless start a game in that mode, skipping the main menu
   --episode N           episode number (with --mode normal)
   --level N             level number (with --mode normal)
+  --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
+  --data-dir DIR        folder of the save file and preferences
+  --resources DIR       folder of the game's resources
+  --verbose             also log informational lines (scene loads, saves, spawns)
+  --version             print the version
+  --help                this text
+  --help-all            every option, with those of the bot, the calibration and the tests
+)";
+}
+
+std::string UsageAll() {
+    return Usage() + R"(
+bot, calibration and tests:
+  --headless            no window and no sound device
+  --seed N              seed the random source
+  --debug               development keys and debug mode
   --autoplay            the built-in bot plays
   --bot-no-powerups     the bot never presses a power-up (calibration)
   --levels N            stop after N completed levels (Normal: or at the episode's end)
@@ -62,10 +72,11 @@ std::string Usage() {
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
   --validate-levels     check every level file, report broken records
-  --verbose             also log informational lines (scene loads, saves, spawns)
-  --version             print the version
-  --help                this text
 )";
+}
+
+bool PrintsResultLine(const Options& o, bool windowed) {
+    return !windowed || o.autoplay || !o.script.empty();
 }
 
 std::string VersionText() {
@@ -113,6 +124,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--help-all") {
+            o.helpAll = true;
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--verbose") {

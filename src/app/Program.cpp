@@ -105,8 +105,8 @@ int RunProgram(int argc, char** argv) {
     }
     const Options& o = parsed.options;
     eng::Application::KeepBigBuffersOffTheHeap();
-    if (o.help) {
-        std::printf("%s", Usage().c_str());
+    if (o.help || o.helpAll) {
+        std::printf("%s", (o.helpAll ? UsageAll() : Usage()).c_str());
         return 0;
     }
     if (o.version) {
@@ -265,12 +265,12 @@ int RunProgram(int argc, char** argv) {
         return r.result.empty();
     };
     run->last = std::chrono::steady_clock::now();
-    eng::platform::RunMainLoop(playFrame, [run] {
+    eng::platform::RunMainLoop(playFrame, [run, windowed] {
         run->world.SendApplicationQuit();
         if (run->screenshotTaken) return;
-        PrintResult(run->result, run->world.clock().time);
         // "error": the game had nothing it could play.
         if (run->result == "error") run->exitCode = kExitFailure;
+        if (PrintsResultLine(run->options, windowed)) PrintResult(run->result, run->world.clock().time);
     });
     return run->exitCode;
 }

@@ -72,6 +72,11 @@ TEST(ProgramMessages, HelpAndVersionPrintOnStdoutAndSucceed) {
     EXPECT_NE(help.out.find("--verbose"), std::string::npos);
     EXPECT_EQ(help.err, "");
 
+    Outcome all = RunProgram({"--help-all"});
+    EXPECT_EQ(all.code, 0);
+    EXPECT_EQ(all.out, sv::UsageAll());
+    EXPECT_EQ(all.err, "");
+
     Outcome version = RunProgram({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "starvolley " STARVOLLEY_TEST_VERSION "\n");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,30 @@ TEST(ProgramMessages, AWindowedRunWithoutADisplaySuggestsHeadless) {
     EXPECT_EQ(Lines(broken.err), 1u) << broken.err;
     EXPECT_NE(broken.err.find("no-such-driver"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("run with --headless"), std::string::npos) << broken.err;
+}
+
+// A player's first run in a window (here on SDL's dummy video and audio drivers, which stand for a
+// desktop without a GPU) keeps the terminal quiet: no warning and no result line. Only the missing
+// save of a first run may still be said, at worst.
+TEST(ProgramMessages, AFirstWindowedRunPrintsNothing) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_first_window";
+    std::filesystem::remove_all(data);
+    EnvGuard video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--mode", "endless"}}) {
+        std::vector<std::string> run{"--data-dir",        data.string(),
+                                     "--resources",       STARVOLLEY_SOURCE_RESOURCES,
+                                     "--max-sim-seconds", "1"};
+        run.insert(run.end(), args.begin(), args.end());
+        Outcome r = RunProgram(run);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "") << "a player in a window has no use for the result line";
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_EQ(line.rfind("warning: Archivo no encontrado de save", 0), 0u) << line;
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(ProgramMessages, AHeadlessLevelOverASoundSavePrintsOnlyItsResult) {

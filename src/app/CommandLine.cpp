@@ -48,16 +48,26 @@ bool ParseFiniteNumber(std::string_view text, double& out) {
 
 std::string Usage() {
     return R"(usage: starvolley [options]
-  --headless            no window and no sound device
-  --seed N              seed the random source
-  --data-dir DIR        folder of the save file and preferences
-  --read-only           read the save file and preferences, never write them
-  --resources DIR       folder of the game's resources
-  --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
-  --debug               development keys and debug mode
-  --mode normal|endless start in the gameplay scene in that mode
+  --mode normal|endless start a game in that mode, skipping the main menu
   --episode N           episode number (with --mode normal)
   --level N             level number (with --mode normal)
+  --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
+  --data-dir DIR        folder of the save file and preferences
+  --resources DIR       folder of the game's resources
+  --read-only           read the save file and preferences, never write them
+  --verbose             also log informational lines (scene loads, saves, spawns)
+  --version             print the version
+  --help                this text
+  --help-all            every option, with those of the bot, the calibration and the tests
+)";
+}
+
+std::string UsageAll() {
+    return Usage() + R"(
+bot, calibration and tests:
+  --headless            no window and no sound device
+  --seed N              seed the random source
+  --debug               development keys and debug mode
   --autoplay            the built-in bot plays
   --bot-no-powerups     the bot never presses a power-up (calibration)
   --bot-skill S         the bot's aim: strong (default), casual or random
@@ -71,10 +81,11 @@ std::string Usage() {
   --window-size WxH     the window's size (default 540x960), as a phone's screen in CSS pixels
   --safe-area T,R,B,L   the window's safe-area insets (a phone's notch and home bar)
   --validate-levels     check every level file, report broken records
-  --verbose             also log informational lines (scene loads, saves, spawns)
-  --version             print the version
-  --help                this text
 )";
+}
+
+bool PrintsResultLine(const Options& o, bool windowed) {
+    return !windowed || o.autoplay || !o.script.empty();
 }
 
 std::string VersionText() {
@@ -123,6 +134,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.validateLevels = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--help-all") {
+            o.helpAll = true;
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--verbose") {

@@ -34,6 +34,7 @@ struct Options {
     double safeArea[4] = {0, 0, 0, 0};
     bool validateLevels = false;
     bool help = false;
+    bool helpAll = false;
     bool version = false;
     bool verbose = false;  ///< informational log lines on stderr too
 };
@@ -44,7 +45,13 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+/// The player's options, and how to see the rest.
 std::string Usage();
+/// Every option: the player's, then those of the bot, the calibration and the tests.
+std::string UsageAll();
+/// Whether a run ends by printing its result line: one without a window, or one that the bot or a
+/// script plays, is read by a program; a player in a window has the game's own screens.
+bool PrintsResultLine(const Options& o, bool windowed);
 /// "starvolley " and the version.
 std::string VersionText();
 /// A finite decimal number ("12", "-0.5", "1e3"); false for anything else ("0x10", "inf", "1s").

@@ -188,7 +188,8 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetHeadless(o.headless);
     eng::Application::SetDebug(o.debug);
     eng::Application::SetDataReadOnly(false);
-    eng::Application::SetSystemLanguage(o.lang.empty() ? eng::Application::DetectSystemLanguage()
+    eng::Application::SetSystemLanguage(eng::Application::DetectSystemLanguage());
+    eng::Application::SetChosenLanguage(o.lang.empty() ? eng::SystemLanguage::Unknown
                                                        : eng::Application::LanguageFromCode(o.lang));
     if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, kPrefsFile));
     eng::Random::InitState(seed);
@@ -205,8 +206,8 @@ int RunProgram(int argc, char** argv) {
     }
     const Options& o = parsed.options;
     eng::Application::KeepBigBuffersOffTheHeap();
-    if (o.help) {
-        std::printf("%s", Usage().c_str());
+    if (o.help || o.helpAll) {
+        std::printf("%s", (o.helpAll ? UsageAll() : Usage()).c_str());
         return 0;
     }
     if (o.version) {
@@ -385,12 +386,12 @@ int RunProgram(int argc, char** argv) {
         return r.result.empty();
     };
     run->last = std::chrono::steady_clock::now();
-    eng::platform::RunMainLoop(playFrame, [run] {
+    eng::platform::RunMainLoop(playFrame, [run, windowed] {
         run->world.SendApplicationQuit();
         if (run->screenshotTaken) return;
-        PrintResult(run->result, run->world.clock().time);
         // "error": the game had nothing it could play.
         if (run->result == "error") run->exitCode = kExitFailure;
+        if (PrintsResultLine(run->options, windowed)) PrintResult(run->result, run->world.clock().time);
     });
     return run->exitCode;
 }

@@ -33,7 +33,9 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-LocalizationCode CodeForLanguage(eng::SystemLanguage language) {
+/// The texts for a language. Italian is shown only to a player who asked for it by name: the
+/// system's Italian gets English.
+LocalizationCode CodeForLanguage(eng::SystemLanguage language, bool chosen) {
     switch (language) {
         case eng::SystemLanguage::French:
             return LocalizationCode::frFR;
@@ -43,8 +45,10 @@ LocalizationCode CodeForLanguage(eng::SystemLanguage language) {
             return LocalizationCode::ptBR;
         case eng::SystemLanguage::Spanish:
             return LocalizationCode::esES;
+        case eng::SystemLanguage::Italian:
+            return chosen ? LocalizationCode::itIT : LocalizationCode::enUS;
         default:
-            return LocalizationCode::enUS;  // Italian too: its texts are not chosen automatically
+            return LocalizationCode::enUS;
     }
 }
 
@@ -82,7 +86,12 @@ void Localization::SetLoc(LocalizationCode code) {
 void Localization::GetPlayerLanguage() {
     if (S().playerLanguageReady) return;
     S().playerLanguageReady = true;
-    SetLoc(CodeForLanguage(eng::Application::systemLanguage()));
+    const eng::SystemLanguage chosen = eng::Application::chosenLanguage();
+    if (chosen != eng::SystemLanguage::Unknown && chosen != eng::SystemLanguage::Other) {
+        SetLoc(CodeForLanguage(chosen, true));
+    } else {
+        SetLoc(CodeForLanguage(eng::Application::systemLanguage(), false));
+    }
 }
 
 void Localization::LoadLocale() {

@@ -29,7 +29,7 @@ class Localization {
 
     /// Fills the table from the language file, falling back to English when there is none.
     static void LoadLocale();
-    /// Chooses the language from the system language, once per run.
+    /// Chooses the language once per run: the one the player named, else the system language's.
     static void GetPlayerLanguage();
     static void SetLoc(LocalizationCode code);
 

@@ -198,6 +198,9 @@ void GameManager::LoadConstelation() {
     eng::Log(std::string("collectionLevesPool :") + TypeDifficultyName(currentLevel.typeDifficulty));
     RunStats::Current().drawn.push_back(TypeConstelationName(currentLevel.typeConstelation) + "/" +
                                         TypeDifficultyName(currentLevel.typeDifficulty));
+    // The mode really played, however it was chosen (the menu or the command line).
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    RunStats::Current().mode = settings && settings->CurrentMode() == GameMode::Normal ? "normal" : "endless";
 
     SortIntoRows();
     indexCurrentRow = 0;

@@ -104,8 +104,8 @@ void UIManager::Start() {
     SetText(txtStageCount, "1");
 
     if (UINormalLevelCompleteHandler* screen = uiNormalModeLvlComplete.get()) {
-        screen->OnRetry.Add(this, [this] { OnRetry(); });
-        screen->OnHome.Add(this, [this] { OnHome(); });
+        screen->OnRetry.Add(this, [this] { AfterEpisodeCard([this] { OnRetry(); }); });
+        screen->OnHome.Add(this, [this] { AfterEpisodeCard([this] { OnHome(); }); });
         screen->OnNext.Add(this, &UIManager::OnNextLevel);
     }
     SetCanvas(hudEndlesCanvas, mode == GameMode::Endless);
@@ -339,10 +339,18 @@ void UIManager::OnNextLevel() {
     if (settings && settings->GoNextLevel())
         OnRetry(true);
     else
-        StartCoroutine(EndGame());
+        StartCoroutine(EndGame([this] { OnHome(true); }));
 }
 
-eng::Routine UIManager::EndGame() {
+void UIManager::AfterEpisodeCard(std::function<void()> then) {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    if (settings && settings->InLastLevel())
+        StartCoroutine(EndGame(std::move(then)));
+    else
+        then();
+}
+
+eng::Routine UIManager::EndGame(std::function<void()> then) {
     // The level complete screen gives way to the end of the episode, played in front.
     if (UINormalLevelCompleteHandler* screen = uiNormalModeLvlComplete.get()) screen->Hide();
     ShowEpisodeComplete();
@@ -351,7 +359,7 @@ eng::Routine UIManager::EndGame() {
         anim->RunCompleteAnim();
     }
     co_await eng::WaitForSeconds{endGameTime};
-    OnHome(true);
+    then();
 }
 
 void UIManager::ShowEpisodeComplete() {

@@ -3,6 +3,7 @@
 // the turn's combo score and the level total, the Endless best score, the danger warning, the start
 // and complete sequences, the game over screen with its continue countdown and failed popup, and
 // the way out (retry, home, next level, options). The level controller holds it in `uiManager`.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,10 @@ class UIManager : public eng::Component {
     void ReanudeGameplay();
     void UpdateStarBarProgress();
     eng::Routine ContinueCountDownRutine();
-    eng::Routine EndGame();
+    /// The end of an episode: its sequence and card, then `then` (the choice made on the screen).
+    eng::Routine EndGame(std::function<void()> then);
+    /// After an episode's last level every choice on the complete screen passes through its card.
+    void AfterEpisodeCard(std::function<void()> then);
     /// Fills and fades in the end-of-episode card.
     void ShowEpisodeComplete();
     void OnEndStartAnimationEvent();

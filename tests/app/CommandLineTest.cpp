@@ -47,6 +47,46 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_DOUBLE_EQ(phone.safeArea[2], 34.5);
 }
 
+// The installed game's --help is the player's; the bot's, calibration's and tests' options are
+// under --help-all, after the player's. Every option in either text is one the game takes.
+TEST(CommandLine, HelpIsThePlayersAndHelpAllAddsTheRest) {
+    const std::string help = sv::Usage(), all = sv::UsageAll();
+    EXPECT_EQ(all.rfind(help, 0), 0u) << "the player's options come first";
+    for (const char* player :
+         {"--mode", "--episode", "--level", "--lang", "--data-dir", "--version", "--help-all"})
+        EXPECT_NE(help.find(std::string("  ") + player + " "), std::string::npos) << player;
+    for (const char* rest :
+         {"--headless", "--seed", "--debug", "--autoplay", "--bot-no-powerups", "--levels", "--endless-level",
+          "--max-sim-seconds", "--script", "--screenshot", "--frames", "--validate-levels"}) {
+        EXPECT_EQ(help.find(std::string("  ") + rest + " "), std::string::npos) << rest;
+        EXPECT_NE(all.find(std::string("  ") + rest + " "), std::string::npos) << rest;
+    }
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        EXPECT_EQ(Parse({option.c_str()}).error.find("unknown option"), std::string::npos) << option;
+    }
+    EXPECT_TRUE(Parse({"--help-all"}).options.helpAll);
+}
+
+// A player in a window gets no result line at the end; a run without a window, or one the bot or a
+// script plays, prints it for whoever reads it.
+TEST(CommandLine, OnlyRunsReadByAProgramPrintTheResultLine) {
+    struct Case {
+        std::vector<const char*> args;
+        bool windowed, prints;
+    };
+    for (const Case& c :
+         {Case{{}, true, false}, Case{{"--mode", "endless"}, true, false}, Case{{"--autoplay"}, true, true},
+          Case{{"--script", "-"}, true, true}, Case{{"--headless"}, false, true},
+          Case{{"--headless", "--autoplay"}, false, true}}) {
+        const sv::ParseResult r = Parse(c.args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(sv::PrintsResultLine(r.options, c.windowed), c.prints) << c.args.size() << c.windowed;
+    }
+}
+
 TEST(CommandLine, RejectsBadInput) {
     for (auto args : std::vector<std::vector<const char*>>{{"--bogus"},
                                                            {"--mode", "story"},

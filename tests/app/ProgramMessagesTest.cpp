@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "data/Localization.h"
+#include "menus/TermUsesPanel.h"
 
 namespace {
 
@@ -70,6 +73,11 @@ TEST(ProgramMessages, HelpAndVersionPrintOnStdoutAndSucceed) {
     EXPECT_NE(help.out.find("--verbose"), std::string::npos);
     EXPECT_EQ(help.err, "");
 
+    Outcome all = RunProgram({"--help-all"});
+    EXPECT_EQ(all.code, 0);
+    EXPECT_EQ(all.out, sv::UsageAll());
+    EXPECT_EQ(all.err, "");
+
     Outcome version = RunProgram({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "starvolley " STARVOLLEY_TEST_VERSION "\n");
@@ -93,6 +101,22 @@ TEST(ProgramMessages, UnknownLanguageIsAUsageError) {
         }();
         EXPECT_EQ(parsed.error, "") << code;
     }
+}
+
+// The system's Italian gets English, but a player who names Italian gets its texts and legal pages.
+TEST(ProgramMessages, TheLanguageNamedOnTheCommandLineIsShownWithItsLegalPages) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_lang_run";
+    std::filesystem::remove_all(data);
+    sv::Localization::Reset();
+    Outcome r = RunProgram({"--headless", "--lang", "it", "--max-sim-seconds", "0.5", "--data-dir",
+                            data.string(), "--resources", STARVOLLEY_SOURCE_RESOURCES});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(sv::Localization::CurrentCodeLoc(), "itIT");
+    EXPECT_EQ(sv::Localization::GetText("terms_play_button"), "Gioca");
+    const std::string page = sv::TermUsesPanel::PageFile(sv::TermUsesPanel::URL_TERM_USES);
+    EXPECT_TRUE(page.ends_with("terms-of-use-itIT.html")) << page;
+    sv::Localization::Reset();
+    std::filesystem::remove_all(data);
 }
 
 TEST(ProgramMessages, MissingResourcesNameWhereTheyWereLookedFor) {
@@ -125,6 +149,30 @@ TEST(ProgramMessages, AWindowedRunWithoutADisplaySuggestsHeadless) {
     EXPECT_EQ(Lines(broken.err), 1u) << broken.err;
     EXPECT_NE(broken.err.find("no-such-driver"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("run with --headless"), std::string::npos) << broken.err;
+}
+
+// A player's first run in a window (here on SDL's dummy video and audio drivers, which stand for a
+// desktop without a GPU) keeps the terminal quiet: no warning and no result line. Only the missing
+// save of a first run may still be said, at worst.
+TEST(ProgramMessages, AFirstWindowedRunPrintsNothing) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_first_window";
+    std::filesystem::remove_all(data);
+    EnvGuard video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--mode", "endless"}}) {
+        std::vector<std::string> run{"--data-dir",        data.string(),
+                                     "--resources",       STARVOLLEY_SOURCE_RESOURCES,
+                                     "--max-sim-seconds", "1"};
+        run.insert(run.end(), args.begin(), args.end());
+        Outcome r = RunProgram(run);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "") << "a player in a window has no use for the result line";
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_EQ(line.rfind("warning: Archivo no encontrado de save", 0), 0u) << line;
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(ProgramMessages, AHeadlessLevelOverASoundSavePrintsOnlyItsResult) {

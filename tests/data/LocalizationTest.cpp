@@ -21,6 +21,7 @@ class LocalizationTest : public ::testing::Test {
     void SetUp() override {
         oldRoot = eng::Resources::Root();
         oldLanguage = eng::Application::systemLanguage();
+        oldChosen = eng::Application::chosenLanguage();
         eng::Resources::SetRoot(resources.str());
         Localization::Reset();
         eng::logcapture::Clear();
@@ -29,6 +30,7 @@ class LocalizationTest : public ::testing::Test {
         Localization::Reset();
         eng::Resources::SetRoot(oldRoot);
         eng::Application::SetSystemLanguage(oldLanguage);
+        eng::Application::SetChosenLanguage(oldChosen);
     }
     /// Ships a fixture as the language file of `code`.
     void Ship(const std::string& fixture, const std::string& code) {
@@ -43,7 +45,7 @@ class LocalizationTest : public ::testing::Test {
 
     svtest::TempFolder resources;
     std::string oldRoot;
-    SystemLanguage oldLanguage{};
+    SystemLanguage oldLanguage{}, oldChosen{};
 };
 
 struct FallbackCase {
@@ -51,6 +53,7 @@ struct FallbackCase {
     std::vector<std::string> shipped;  // language files present
     std::string codeInUse;
     std::string playText;
+    SystemLanguage chosen = SystemLanguage::Unknown;  // named by the player
 };
 
 TEST_F(LocalizationTest, LanguageChoiceAndEnglishFallback) {
@@ -61,6 +64,10 @@ TEST_F(LocalizationTest, LanguageChoiceAndEnglishFallback) {
         {SystemLanguage::Other, {"enUS", "esES"}, "enUS", "Play"},
         {SystemLanguage::Unknown, {"enUS"}, "enUS", "Play"},
         {SystemLanguage::Spanish, {}, "enUS", ""},  // nothing shipped at all
+        // A language the player names wins over the system's, Italian included.
+        {SystemLanguage::Spanish, {"enUS", "esES", "itIT"}, "itIT", "Gioca", SystemLanguage::Italian},
+        {SystemLanguage::Italian, {"enUS", "esES", "itIT"}, "esES", "Jugar", SystemLanguage::Spanish},
+        {SystemLanguage::Spanish, {"enUS", "esES"}, "enUS", "Play", SystemLanguage::Italian},  // none shipped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codeInUse + " / " + c.playText);
@@ -69,6 +76,7 @@ TEST_F(LocalizationTest, LanguageChoiceAndEnglishFallback) {
         Localization::Reset();
         eng::logcapture::Clear();
         eng::Application::SetSystemLanguage(c.system);
+        eng::Application::SetChosenLanguage(c.chosen);
 
         EXPECT_EQ(Localization::GetText("menu_play"), c.playText);
         EXPECT_EQ(Localization::CurrentCodeLoc(), c.codeInUse);

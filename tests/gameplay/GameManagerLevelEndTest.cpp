@@ -96,6 +96,11 @@ TEST_F(EndlessWindUpTest, DifficultyStepsEveryThreeLevelsThenMediumAndHardTakeTu
     EXPECT_TRUE(sv::RunStats::Current().result.empty());
 }
 
+// Endless chosen in the menu, not on the command line: the run's figures still name it.
+TEST_F(EndlessWindUpTest, TheRunNamesTheModeItPlays) {
+    EXPECT_EQ(sv::RunStats::Current().mode, "endless");
+}
+
 TEST_F(EndlessWindUpTest, RunAskingForFiveLevelsEndsCompleteAfterTheFifth) {
     sv::RunStats::Current().levelsLimit = 5;
     std::vector<int> stages;

@@ -1,7 +1,8 @@
 // What a won Normal level earns, in the gameplay scene as the game builds it from the shipped files:
 // the level's reward and the star tier marks are the player's as soon as the level is won, so a
 // player who leaves before their screens have run keeps them, and the screens never grant them
-// again; and a level started from the command line is measured against its saved result.
+// again; a level started from the command line is measured against its saved result; and an
+// episode's last level shows the episode's card whichever way the player leaves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,6 +207,35 @@ TEST_F(LevelRewardsInScene, MoreStarsFromALowerScoreAreStoredCreditedAndShownAli
     ASSERT_TRUE(FramesUntil([this] { return CompleteScreenDone(); }));
     EXPECT_EQ(gm->uiManager->uiNormalModeLvlComplete->StarsGain(), 2);
     EXPECT_EQ(SavedRowDestroyers(SavedFile()), 31);
+}
+
+// Episode 1's last level (6) won: Home, Retry and Next each show the episode's card first, then go
+// where they lead.
+TEST_F(LevelRewardsInScene, AnEpisodesLastLevelShowsItsCardWhicheverButtonIsPressed) {
+    struct Case {
+        const char* button;
+        std::string leadsTo;
+    };
+    for (const Case& c : {Case{"btnHomeComplete", "MainMenu"}, Case{"btnRetryComplete", "Gameplay"},
+                          Case{"btnNextComplete", "MainMenu"}}) {
+        SCOPED_TRACE(c.button);
+        StartRun(6, SaveWith({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}, 0));
+        WinAtThreeStars();
+        ASSERT_TRUE(FramesUntil([this] { return CompleteScreenDone(); }));
+        const eng::Ref<eng::Canvas> card = gm->uiManager->episodeCompleteCanvas;
+        ASSERT_FALSE(eng::Canvas::IsShown(card->gameObject()));
+        std::string loaded;
+        const eng::CallbackToken token =
+            world.sceneLoaded().Add([&loaded](const std::string& name) { loaded = name; });
+        ASSERT_TRUE(Press(c.button));
+        Frames(2);
+        EXPECT_TRUE(card && eng::Canvas::IsShown(card->gameObject())) << "the card first";
+        EXPECT_EQ(loaded, "");
+        ASSERT_TRUE(FramesUntil([&loaded] { return !loaded.empty(); }));
+        EXPECT_EQ(loaded, c.leadsTo);
+        world.sceneLoaded().Remove(token);
+        world.Clear();
+    }
 }
 
 }  // namespace

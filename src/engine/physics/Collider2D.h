@@ -72,7 +72,7 @@ class Collider2D : public Component {
     Vec3 builtScale_{1, 1, 1};     // transform scale the shape was built with
     Vec2 syncedPosition_{};        // transform pose the own static body was last placed at
     float syncedRotation_ = 0;
-    uint64_t syncedVersion_ = 0;  // the transform's pose version when its pose was last read
+    uint64_t syncedStamp_ = 0;  // the transform's pose stamp when its pose was last read
     int listIndex_ = -1;          // place in the world's list of colliders in the simulation
 };
 

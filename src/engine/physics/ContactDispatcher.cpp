@@ -62,6 +62,13 @@ ContactDispatcher::ContactDispatcher() {
     collision_.contacts.reserve(b2_maxManifoldPoints);
 }
 
+uint8_t ContactDispatcher::HooksOf(const b2Fixture* f) {
+    uint8_t hooks = 0;
+    if (const Collider2D* c = ColliderOf(f)) hooks |= c->gameObject()->contactHooks();
+    if (const Rigidbody2D* rb = b2c::RigidbodyOf(f)) hooks |= rb->gameObject()->contactHooks();
+    return hooks;
+}
+
 ContactDispatcher::Side ContactDispatcher::SideOf(const b2Fixture* f) {
     return {ColliderOf(f), b2c::RigidbodyOf(f)};
 }
@@ -120,6 +127,8 @@ void ContactDispatcher::EndStep() {
     for (size_t i = 0; i < pairs_.size(); ++i) {
         const Pair& p = pairs_[i];
         if (!p.live || p.began == step_) continue;
+        const uint8_t hook = p.trigger ? Component::kTriggerStay : Component::kCollisionStay;
+        if (!(HooksOf(p.a) & hook) && !(HooksOf(p.b) & hook)) continue;
         Send(MakeEvent(Kind::Stay, p));
     }
     DrainQueue();
@@ -176,14 +185,26 @@ void ContactDispatcher::Deliver(const Event& e, const Side& self, const Side& ot
         collision_.contacts.clear();
         for (int i = 0; i < e.pointCount; ++i) collision_.contacts.push_back({e.points[i], normal});
     }
+    uint8_t hook = 0;
+    switch (e.kind) {
+        case Kind::Enter:
+            hook = e.trigger ? Component::kTriggerEnter : Component::kCollisionEnter;
+            break;
+        case Kind::Stay:
+            hook = e.trigger ? Component::kTriggerStay : Component::kCollisionStay;
+            break;
+        case Kind::Exit:
+            hook = e.trigger ? Component::kTriggerExit : Component::kCollisionExit;
+            break;
+    }
     for (GameObject* target : targets) {
-        if (!target) continue;
+        if (!target || !(target->contactHooks() & hook)) continue;
         const auto& components = target->components();
         // Index loop: a handler may add components; none goes away before the end of the frame.
         for (size_t i = 0; i < components.size(); ++i) {
             if (!target->IsAlive() || !target->activeInHierarchy()) break;
             Component* c = components[i].get();
-            if (!c->IsAlive() || !c->enabled()) continue;
+            if (!(c->contactHooks() & hook) || !c->IsAlive() || !c->enabled()) continue;
             switch (e.kind) {
                 case Kind::Enter:
                     e.trigger ? c->OnTriggerEnter2D(otherCollider) : c->OnCollisionEnter2D(collision_);

@@ -63,6 +63,8 @@ class ContactDispatcher final : public b2ContactListener {
     };
 
     static Side SideOf(const b2Fixture* f);
+    /// The contact hooks of the objects a fixture's events go to.
+    static uint8_t HooksOf(const b2Fixture* f);
     static Event MakeEvent(Kind kind, const Pair& pair);
     void Queue(Kind kind, const Pair& pair);
     void End(Pair& pair);

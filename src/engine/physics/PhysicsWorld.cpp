@@ -137,7 +137,7 @@ struct PhysicsWorld::Impl {
             Pose pose = WorldPose(rb.transform());
             rb.syncedPosition_ = pose.position;
             rb.syncedRotation_ = pose.rotation;
-            rb.syncedVersion_ = rb.transform().poseVersion();
+            rb.syncedStamp_ = rb.transform().poseStamp();
             b->SetTransform(ToB2(rb.syncedPosition_), rb.syncedRotation_ * kDeg2Rad);
             b->SetEnabled(true);
             rb.listIndex_ = static_cast<int>(bodies.size());
@@ -164,7 +164,7 @@ struct PhysicsWorld::Impl {
         def.type = ToB2(rb.bodyType_);
         rb.syncedPosition_ = pose.position;
         rb.syncedRotation_ = pose.rotation;
-        rb.syncedVersion_ = rb.transform().poseVersion();
+        rb.syncedStamp_ = rb.transform().poseStamp();
         def.position = ToB2(rb.syncedPosition_);
         def.angle = rb.syncedRotation_ * kDeg2Rad;
         def.linearVelocity = ToB2(rb.velocity_);
@@ -201,7 +201,7 @@ struct PhysicsWorld::Impl {
         def.filter.categoryBits = static_cast<uint16>(CollisionMatrix::Clamp(c.builtLayer_));
         def.filter.maskBits = 0xFFFF;
         c.builtScale_ = WorldPose(c.transform()).scale;
-        c.syncedVersion_ = c.transform().poseVersion();
+        c.syncedStamp_ = c.transform().poseStamp();
 
         std::vector<b2Vec2> pts;
         for (Vec2 p : shape.points) pts.push_back(b2MulT(xf, ToB2(p)));
@@ -342,9 +342,9 @@ struct PhysicsWorld::Impl {
         for (Collider2D* c : colliders) {
             if (c->gameObject()->layer() != c->builtLayer_) SetLayer(*c);
             // Only a moved transform can have a new pose or scale.
-            const uint64_t version = c->transform().poseVersion();
-            if (version == c->syncedVersion_) continue;
-            c->syncedVersion_ = version;
+            const uint64_t stamp = c->transform().poseStamp();
+            if (stamp == c->syncedStamp_) continue;
+            c->syncedStamp_ = stamp;
             Pose pose = WorldPose(c->transform());
             if (pose.scale != c->builtScale_) {
                 reshaped.push_back(c);
@@ -363,8 +363,8 @@ struct PhysicsWorld::Impl {
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = b2c::Body(rb->body_);
             // A transform moved by the game since the body last agreed with it teleports the body.
-            if (const uint64_t version = rb->transform().poseVersion(); version != rb->syncedVersion_) {
-                rb->syncedVersion_ = version;
+            if (const uint64_t stamp = rb->transform().poseStamp(); stamp != rb->syncedStamp_) {
+                rb->syncedStamp_ = stamp;
                 Pose pose = WorldPose(rb->transform());
                 Vec2 p = pose.position;
                 float r = rb->freezeRotation_ ? rb->syncedRotation_ : pose.rotation;
@@ -400,7 +400,7 @@ struct PhysicsWorld::Impl {
             }
             if (b->GetType() == b2_staticBody) continue;
             Transform& t = rb->transform();
-            const uint64_t versionBefore = t.poseVersion();
+            const uint64_t stampBefore = t.poseStamp();
             bool moved = false;
             Vec2 p = FromB2(b->GetPosition());
             if (p != rb->syncedPosition_) {
@@ -427,11 +427,11 @@ struct PhysicsWorld::Impl {
                 // Moved by the body alone: the body, and the colliders on this very object (whose
                 // scale a move leaves), agree with the transform as it stands. A move by the game
                 // during the step is still to be read.
-                if (rb->syncedVersion_ == versionBefore) {
-                    rb->syncedVersion_ = t.poseVersion();
+                if (rb->syncedStamp_ == stampBefore) {
+                    rb->syncedStamp_ = t.poseStamp();
                     for (Collider2D* c : rb->colliders_)
-                        if (&c->transform() == &t && c->syncedVersion_ == versionBefore)
-                            c->syncedVersion_ = t.poseVersion();
+                        if (&c->transform() == &t && c->syncedStamp_ == stampBefore)
+                            c->syncedStamp_ = t.poseStamp();
                 }
             }
             if (moved && b->GetType() == b2_kinematicBody) MarkMoved(b);

@@ -48,8 +48,8 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_) {
-        LogWarning(std::string("no GPU renderer (") + SDL_GetError() +
-                   "), drawing with the software renderer");
+        // The game plays the same, only with more work for the processor: nothing for the player.
+        Log(std::string("no GPU renderer (") + SDL_GetError() + "), drawing with the software renderer");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {

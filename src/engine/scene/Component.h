@@ -59,6 +59,29 @@ class Component : public Object {
                (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : kLateUpdate);
     }
 
+    /// The contact hooks a class overrides: the physics sends a pair's events only to those, and
+    /// leaves out the stays of pairs that nothing on either side listens to.
+    enum ContactHook : uint8_t {
+        kCollisionEnter = 1,
+        kCollisionStay = 2,
+        kCollisionExit = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32
+    };
+    template <class T>
+    static constexpr uint8_t ContactHooksOf() {
+        using CollisionHook = void (Component::*)(const Collision2D&);
+        using TriggerHook = void (Component::*)(Collider2D*);
+        return (std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionHook> ? 0 : kCollisionEnter) |
+               (std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionHook> ? 0 : kCollisionStay) |
+               (std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionHook> ? 0 : kCollisionExit) |
+               (std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerHook> ? 0 : kTriggerEnter) |
+               (std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerHook> ? 0 : kTriggerStay) |
+               (std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerHook> ? 0 : kTriggerExit);
+    }
+    uint8_t contactHooks() const { return contactHooks_; }
+
     // Physics hooks, called after the physics step.
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
@@ -94,6 +117,7 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool inStartQueue_ = false;
     uint8_t frameHooks_ = kUpdate | kFixedUpdate | kLateUpdate;
+    uint8_t contactHooks_ = 0xff;
     uint64_t sequence_ = 0;  // creation order, ties in execution order
 };
 

@@ -40,6 +40,8 @@ class GameObject : public Object {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
         raw->frameHooks_ = Component::FrameHooksOf<T>();
+        raw->contactHooks_ = Component::ContactHooksOf<T>();
+        contactHooks_ |= raw->contactHooks_;
         Attach(std::move(owned));
         return raw;
     }
@@ -84,6 +86,8 @@ class GameObject : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Every contact hook that a component added to this object overrides (Component::ContactHook).
+    uint8_t contactHooks() const { return contactHooks_; }
 
     /// Finds a descendant by a path of names ("Panel/Button").
     GameObject* FindChild(std::string_view path) const;
@@ -104,6 +108,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint8_t contactHooks_ = 0;  // kept when a component goes: at worst a pair is sent for nothing
 };
 
 template <class T>

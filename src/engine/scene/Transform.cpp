@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 namespace {
@@ -43,8 +44,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::Moved() {
-    ++poseVersion_;
-    for (Transform* c : children_) c->Moved();
+    moveStamp_ = gameObject_->world()->NextMoveStamp();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {

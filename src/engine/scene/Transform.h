@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a game object, relative to its parent.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,10 +49,10 @@ public:
         localScale_ = s;
         Moved();
     }
-    /// Goes up whenever the world pose may have changed (this transform's, a parent's, or the
-    /// parent itself; setting the value it has already is no change): a reader that kept the number
-    /// knows the object has not moved while it holds.
-    uint64_t poseVersion() const { return poseVersion_; }
+    /// When the world pose last changed (this transform's own pose, a parent's, or the parent
+    /// itself; setting the value it has already is no change), on its world's clock of moves: a
+    /// reader that kept the number knows the object has not moved while it holds.
+    uint64_t poseStamp() const { return parent_ ? std::max(moveStamp_, parent_->poseStamp()) : moveStamp_; }
 
     Vec3 position() const;
     void SetPosition(Vec3 worldPosition);
@@ -71,7 +72,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    /// Marks this transform and everything under it as moved.
+    /// Stamps this transform as moved (what lies under it reads the stamp through it).
     void Moved();
 
     GameObject* gameObject_;
@@ -80,7 +81,7 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
-    uint64_t poseVersion_ = 1;  // readers start from 0: a new object counts as moved
+    uint64_t moveStamp_ = 1;  // readers start from 0: a new object counts as moved
 };
 
 }  // namespace eng

@@ -132,6 +132,9 @@ class World {
     /// Destroys every object now (shutdown and tests).
     void Clear();
 
+    /// A stamp later than every one handed out before: the moment a transform moved.
+    uint64_t NextMoveStamp() { return ++moveClock_; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -169,6 +172,7 @@ class World {
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
     CallbackList<const std::string&> sceneLoaded_;
     uint64_t nextSequence_ = 0;
+    uint64_t moveClock_ = 1;  // the last stamp handed to a moved transform
 
     Clock clock_;
     double fixedAccumulator_ = 0;

@@ -19,6 +19,7 @@ namespace {
 struct AppState {
     std::string dataPath;
     SystemLanguage language = SystemLanguage::English;
+    SystemLanguage chosen = SystemLanguage::Unknown;
     std::string lastUrl;
     bool quit = false;
     bool headless = true;
@@ -42,6 +43,12 @@ SystemLanguage Application::systemLanguage() {
 }
 void Application::SetSystemLanguage(SystemLanguage language) {
     S().language = language;
+}
+SystemLanguage Application::chosenLanguage() {
+    return S().chosen;
+}
+void Application::SetChosenLanguage(SystemLanguage language) {
+    S().chosen = language;
 }
 
 SystemLanguage Application::LanguageFromCode(const std::string& code) {

@@ -13,6 +13,9 @@ class Application {
     static void SetPersistentDataPath(std::string path);
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
+    /// A language the player named (the command line's --lang); Unknown when none was.
+    static SystemLanguage chosenLanguage();
+    static void SetChosenLanguage(SystemLanguage language);
     /// Maps a language code ("es", "es_ES", "pt-BR") to a language.
     static SystemLanguage LanguageFromCode(const std::string& code);
     /// The operating system's first preferred language (SDL), or Unknown.

@@ -259,5 +259,36 @@ TEST_F(ContactDispatch, StayArrivesEveryStepBetweenEnterAndExit) {
     EXPECT_EQ(Count(log, "ball trigger-stay zone"), steps - 1);
 }
 
+// Each kind of event reaches a class that overrides that one hook alone, on either side of the pair
+// (a listener on one side is enough for the stays), and no other.
+struct StayListener : eng::Component {
+    explicit StayListener(int* stays) : stays_(stays) {}
+    void OnTriggerStay2D(eng::Collider2D*) override { ++*stays_; }
+    int* stays_;
+};
+struct EnterListener : eng::Component {
+    explicit EnterListener(int* enters) : enters_(enters) {}
+    void OnCollisionEnter2D(const eng::Collision2D&) override { ++*enters_; }
+    int* enters_;
+};
+
+TEST_F(ContactDispatch, AClassOverridingOneHookGetsThoseEventsFromEitherSide) {
+    int zoneStays = 0, ballStays = 0, wallEnters = 0;
+    eng::GameObject* zone = Wall("zone", {0, 0}, {2, 2});
+    zone->GetComponent<eng::Collider2D>()->SetTrigger(true);
+    zone->AddComponent<StayListener>(&zoneStays);
+    Ball("resting", {0, 0}, {0, 0});
+    Frames(3);
+    EXPECT_GT(zoneStays, 0) << "the ball's side listens to nothing";
+
+    eng::GameObject* wall = Wall("wall", {4, 4}, {1, 1});
+    wall->AddComponent<EnterListener>(&wallEnters);
+    eng::Rigidbody2D* ball = Ball("ball", {2, 4}, {6, 0});
+    ball->gameObject()->AddComponent<StayListener>(&ballStays);
+    ASSERT_TRUE(FramesUntil([&] { return ball->velocity().x < 0; }));
+    EXPECT_EQ(wallEnters, 1);
+    EXPECT_EQ(ballStays, 0) << "a solid pair's stays are not trigger stays";
+}
+
 }  // namespace
 }  // namespace physics_test

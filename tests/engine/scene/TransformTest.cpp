@@ -1,5 +1,5 @@
-// A transform's pose version: every change that can move an object in the world (its own pose, a
-// parent's, a new parent) raises it for the object and everything under it, and reading never does,
+// A transform's pose stamp: every change that can move an object in the world (its own pose, a
+// parent's, a new parent) stamps it anew for the object and everything under it, and reading never does,
 // so the physics syncs only what moved.
 #include "engine/scene/Transform.h"
 
@@ -16,7 +16,7 @@ namespace {
 using eng::Transform;
 using eng::Vec3;
 
-TEST(Transform, EveryMoveRaisesThePoseVersionDownTheTreeAndReadingDoesNot) {
+TEST(Transform, EveryMoveStampsThePoseDownTheTreeAndReadingDoesNot) {
     eng::World world;
     Transform& board = world.CreateGameObject("board")->transform();
     Transform& block = world.CreateGameObject("block", board.gameObject())->transform();
@@ -56,20 +56,20 @@ TEST(Transform, EveryMoveRaisesThePoseVersionDownTheTreeAndReadingDoesNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const uint64_t b = board.poseVersion(), k = block.poseVersion(), l = label.poseVersion();
+        const uint64_t b = board.poseStamp(), k = block.poseStamp(), l = label.poseStamp();
         c.change();
-        EXPECT_EQ(board.poseVersion() != b, c.boardMoves);
-        EXPECT_EQ(block.poseVersion() != k, c.blockMoves);
-        EXPECT_NE(label.poseVersion(), l) << "a child moves with its parent";
+        EXPECT_EQ(board.poseStamp() != b, c.boardMoves);
+        EXPECT_EQ(block.poseStamp() != k, c.blockMoves);
+        EXPECT_NE(label.poseStamp(), l) << "a child moves with its parent";
 
-        const uint64_t before = label.poseVersion();
+        const uint64_t before = label.poseStamp();
         (void)label.position();
         (void)label.rotation();
         (void)label.lossyScale();
         (void)label.TransformPoint(Vec3{1, 1, 0});
-        EXPECT_EQ(label.poseVersion(), before) << "reading moves nothing";
+        EXPECT_EQ(label.poseStamp(), before) << "reading moves nothing";
     }
-    EXPECT_NE(world.CreateGameObject("new")->transform().poseVersion(), 0u) << "a new object counts as moved";
+    EXPECT_NE(world.CreateGameObject("new")->transform().poseStamp(), 0u) << "a new object counts as moved";
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ export const PHONE_AGENT =
   'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
 
 /**
- * Collects the console lines of the page's current document (a navigation starts a new list: what
- * the last document printed while it went away stays behind); `problems` holds its warnings, errors,
+ * Collects the console lines of the page's current document (a navigation starts a new list); `problems` holds its warnings, errors,
  * uncaught exceptions and failed requests. `waitFor(pattern, ms)` resolves to the first line that
  * matches.
  */
@@ -87,8 +86,10 @@ export function consoleOf(page) {
   const lines = [];
   const problems = [];
   const waiters = [];
-  page.on('framenavigated', (frame) => {
-    if (frame !== page.mainFrame()) return;
+  // A new document's first lines may come before the navigation's own event: its request, sent
+  // before the document runs, starts the new list.
+  page.on('request', (request) => {
+    if (!request.isNavigationRequest() || request.frame() !== page.mainFrame()) return;
     lines.length = 0;
     problems.length = 0;
   });

@@ -5,7 +5,8 @@
 // hands off the progress. Run by scripts/test-web; screenshots in build/web-test/.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readdirSync } from 'node:fs';
+import { request } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve, launch, consoleOf, SHAPES, PHONE_AGENT } from './browser.mjs';
@@ -99,6 +100,39 @@ function readFile(p, path) {
   return p.evaluate((file) => (Module.FS.analyzePath(file).exists ? JSON.parse(new TextDecoder().decode(Module.FS.readFile(file))) : null), path);
 }
 
+/** The status and headers of a GET with the given Accept-Encoding. */
+function headersOf(path, encoding) {
+  return new Promise((resolve, reject) => {
+    const req = request(server.url + path, { headers: encoding ? { 'Accept-Encoding': encoding } : {} }, (res) => {
+      res.resume();
+      resolve({ status: res.statusCode, ...res.headers });
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+test('the server sends each file in the encoding the browser takes, with its cache headers', async () => {
+  const version = readdirSync(join(root, 'build', 'web', 'v'))[0];
+  const cases = [
+    { path: '', encoding: 'gzip, deflate, br', sent: 'br', cache: 'no-cache' },
+    { path: 'sw.js', encoding: 'gzip', sent: 'gzip', cache: 'no-cache' },
+    { path: `v/${version}/starvolley.wasm`, encoding: 'br', sent: 'br', cache: 'public, max-age=31536000, immutable', type: 'application/wasm' },
+    { path: `v/${version}/starvolley.data`, encoding: '', sent: undefined, cache: 'public, max-age=31536000, immutable' },
+    { path: 'icons/icon-192.png', encoding: 'br', sent: undefined, cache: 'no-cache', vary: undefined },
+  ];
+  for (const c of cases) {
+    const h = await headersOf(c.path, c.encoding);
+    assert.equal(h.status, 200, c.path);
+    assert.equal(h['content-encoding'], c.sent, c.path);
+    assert.equal(h['cache-control'], c.cache, c.path);
+    assert.equal(h.vary, 'vary' in c ? c.vary : 'Accept-Encoding', c.path);
+    if (c.type) assert.equal(h['content-type'], c.type, c.path);
+  }
+  assert.equal((await headersOf('../README.md', 'br')).status, 404, 'nothing outside the build is served');
+  assert.equal((await headersOf('index.html.br', 'br')).status, 404, 'the compressed twins are not files of their own');
+});
+
 test('a first visit on a 390x844 phone: quiet, installable, the terms accepted by taps', async () => {
   page = await newPage('phone390');
   log = consoleOf(page);
@@ -145,8 +179,14 @@ test('a whole level played by touch on a 412x915 phone, its progress kept', { ti
     const { ui } = await dump(page, 'ui');
     if (ui.panels.includes('LevelComplete')) break;
     assert.ok(Date.now() < end, 'the level is played within its time');
-    const { hud } = await dump(page, 'hud');
-    assert.equal(hud.gameover.shown, false, 'the level is not lost');
+    // A lost level is played again, as a player would: no continue, then Retry.
+    const pressable = (name) => [...ui.buttons, ...ui.toggles].some((c) => c.name === name && c.interactable);
+    const again = ['btnNoThanks', 'btnRetry'].find(pressable);
+    if (again) {
+      await tapControl(page, again);
+      await wait(500);
+      continue;
+    }
     const { board } = await dump(page, 'board');
     const { launcher } = await dump(page, 'launcher');
     if (!launcher.validPlay) {
@@ -204,10 +244,11 @@ test('offline, a reload still plays a level', async () => {
 
 test('a second tab says the game is open elsewhere and keeps its hands off the progress', async () => {
   const second = await newPage('phone412');
+  const secondLog = consoleOf(second);
   try {
     await open(second, '');
     assert.equal(await second.evaluate(() => Module.storage.readOnly), true);
-    assert.ok(await second.evaluate(() => Module.arguments.includes('--read-only')));
+    await secondLog.waitFor(/read-only/, 5000); // the game runs read-only and says so
     assert.equal(await second.$eval('#notice', (n) => n.hidden), false, 'the notice shows');
     await second.screenshot({ path: join(shots, 'second-tab-412x915.png') });
   } finally {

@@ -315,7 +315,10 @@ bool EventSystem::SubmitFocus() {
 }
 
 void EventSystem::Navigate() {
-    if (std::exchange(keysHeld_, false)) return;
+    if (std::exchange(keysHeld_, false)) {
+        focusShown_ = false;  // the field has the keys: no frame over play
+        return;
+    }
     // The stick moves the focus once per push; it must come back towards the centre first.
     const Vec2 stick = Input::padStick();
     Vec2 stickWay{};
@@ -339,10 +342,12 @@ void EventSystem::Navigate() {
     for (const auto& m : moves)
         if (m.pressed) MoveFocus(m.way);
     if (Input::GetKeyDown(KeyCode::Tab)) FocusNext(Input::GetKey(KeyCode::Shift));
+    // With no focus shown the press shows it on the first widget, so that nothing unseen is pressed.
     // A press taken here is not seen by the game as well (Enter also fires on the field).
+    auto press = [this] { return visibleFocus() ? SubmitFocus() : FocusNext(false); };
     for (KeyCode k : {KeyCode::Return, KeyCode::Space})
-        if (Input::GetKeyDown(k) && SubmitFocus()) Input::UseKeyDown(k);
-    if (Input::GetPadButtonDown(PadButton::A) && SubmitFocus()) Input::UsePadButtonDown(PadButton::A);
+        if (Input::GetKeyDown(k) && press()) Input::UseKeyDown(k);
+    if (Input::GetPadButtonDown(PadButton::A) && press()) Input::UsePadButtonDown(PadButton::A);
 }
 
 void EventSystem::Reset() {

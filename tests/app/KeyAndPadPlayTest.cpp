@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Program.h"
+#include "app/TestDriver.h"
 #include "data/LoadSaveManagerTempFolder.h"
 
 namespace {
@@ -178,6 +179,27 @@ TEST_F(KeyAndPadPlay, TabAndArrowsMoveAFocusThatEnterPresses) {
     ASSERT_TRUE(inPanel.is_string());
     for (const char* menu : {"BtnPlay", "BtnEndless", "BtnCollection", "BtnSettings"})
         EXPECT_NE(inPanel, menu) << "the panel over the menu keeps the focus to itself";
+}
+
+// The driver's key and pad lines: every game key by name, chords and hold times; anything else is
+// refused with its line number.
+TEST(KeyAndPadScript, KeyAndPadLinesAreCheckedWhenRead) {
+    const std::string good =
+        "key left\nkey right\nkey shift\nkey space\nkey enter\nkey r\nkey 1\nkey 2\nkey 3\nkey 4\n"
+        "key tab\nkey escape\nkey a\nkey d\nkey up\nkey down\nkey shift+left\nkey shift+tab\n"
+        "key right 0.5\npad button a\npad button y\npad button start\npad button b\npad stick -1 0.5\n";
+    sv::TestDriver driver;
+    std::istringstream in(good);
+    std::string error;
+    EXPECT_TRUE(driver.Load(in, error)) << error;
+    for (const char* bad : {"key f5", "key shift+", "key left -1", "key left soon", "pad button z",
+                            "pad stick 1", "pad stick 1 nan", "pad a", "pad button"}) {
+        SCOPED_TRACE(bad);
+        sv::TestDriver refused;
+        std::istringstream line(std::string("wait 1\n") + bad + "\n");
+        EXPECT_FALSE(refused.Load(line, error));
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 
@@ -216,12 +217,29 @@ bool EventSystem::Reachable(const Selectable* widget) const {
     return false;
 }
 
+ScrollRect* EventSystem::ScrolledOut(const Selectable* widget) const {
+    if (!widget->CanBeClicked()) return nullptr;
+    for (const Transform* t = widget->transform().parent(); t; t = t->parent())
+        if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+            scroll && scroll->isActiveAndEnabled()) {
+            const RectTransform* view =
+                scroll->viewport ? scroll->viewport.get() : scroll->GetComponent<RectTransform>();
+            if (!view) return nullptr;
+            // The scroll view itself must be within reach (no panel over it).
+            const GameObject* hit = RaycastUI(Canvas::CanvasToScreen(view->WorldRect().Center()));
+            for (const Transform* h = hit ? &hit->transform() : nullptr; h; h = h->parent())
+                if (h == t) return scroll;
+            return nullptr;
+        }
+    return nullptr;
+}
+
 std::vector<Selectable*> EventSystem::Reachables() const {
     std::vector<Selectable*> out;
     World* world = World::Current();
     if (!world) return out;
     for (Selectable* s : world->FindObjectsOfType<Selectable>())
-        if (Reachable(s)) out.push_back(s);
+        if (Reachable(s) || ScrolledOut(s)) out.push_back(s);
     // Rows a few pixels apart still read as one row.
     constexpr float kRow = 8;
     auto centre = [](const Selectable* s) { return s->GetComponent<RectTransform>()->WorldRect().Center(); };
@@ -236,6 +254,9 @@ std::vector<Selectable*> EventSystem::Reachables() const {
 void EventSystem::SetFocus(Selectable* widget) {
     focus_ = widget;
     focusShown_ = widget != nullptr;
+    if (!widget || Reachable(widget)) return;
+    if (ScrollRect* scroll = ScrolledOut(widget))
+        scroll->ShowRect(widget->GetComponent<RectTransform>()->WorldRect());
 }
 
 Selectable* EventSystem::visibleFocus() const {
@@ -294,7 +315,10 @@ bool EventSystem::SubmitFocus() {
 }
 
 void EventSystem::Navigate() {
-    if (std::exchange(keysHeld_, false)) return;
+    if (std::exchange(keysHeld_, false)) {
+        focusShown_ = false;  // the field has the keys: no frame over play
+        return;
+    }
     // The stick moves the focus once per push; it must come back towards the centre first.
     const Vec2 stick = Input::padStick();
     Vec2 stickWay{};
@@ -318,10 +342,12 @@ void EventSystem::Navigate() {
     for (const auto& m : moves)
         if (m.pressed) MoveFocus(m.way);
     if (Input::GetKeyDown(KeyCode::Tab)) FocusNext(Input::GetKey(KeyCode::Shift));
+    // With no focus shown the press shows it on the first widget, so that nothing unseen is pressed.
     // A press taken here is not seen by the game as well (Enter also fires on the field).
+    auto press = [this] { return visibleFocus() ? SubmitFocus() : FocusNext(false); };
     for (KeyCode k : {KeyCode::Return, KeyCode::Space})
-        if (Input::GetKeyDown(k) && SubmitFocus()) Input::UseKeyDown(k);
-    if (Input::GetPadButtonDown(PadButton::A) && SubmitFocus()) Input::UsePadButtonDown(PadButton::A);
+        if (Input::GetKeyDown(k) && press()) Input::UseKeyDown(k);
+    if (Input::GetPadButtonDown(PadButton::A) && press()) Input::UsePadButtonDown(PadButton::A);
 }
 
 void EventSystem::Reset() {

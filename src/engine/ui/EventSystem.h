@@ -16,13 +16,11 @@
 // A press on nothing starts no drag: moving over elements then gives them enter and exit only.
 //
 // The keys and the game controller move a focus through the buttons and switches that a press could
-// reach now (on top, interactable): Tab and Shift+Tab in reading order, the arrow keys, the pad's
-// d-pad and its stick to the nearest one that way; Enter, Space or the pad's A press the focused
-// one. The focus shows as a frame from the first such key until the pointer is used again. Whoever
-// takes those keys for itself (the field during play) says so every frame with HoldKeys.
-// Each handler goes to the nearest object from the element up that has an active, enabled component
-// implementing it; enter and exit go to every object from the element up that the pointer enters or
-// leaves.
+// reach now (on top, interactable; one scrolled out of sight is scrolled into it): Tab and Shift+Tab
+// in reading order, the arrow keys, the pad's d-pad and its stick to the nearest one that way;
+// Enter, Space or the pad's A press the focused one (with no focus shown, they show it on the
+// first). The focus shows as a frame from the first such key until the pointer is used again. Whoever takes those keys for itself (the field during play)
+// says so every frame with HoldKeys.
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +30,7 @@
 
 namespace eng {
 
+class ScrollRect;
 class Selectable;
 class UISystem;
 
@@ -84,7 +83,11 @@ class EventSystem {
     PointerEventData Data() const;
     /// Whether a press at the widget's centre would reach it.
     bool Reachable(const Selectable* widget) const;
-    /// Every reachable widget, in reading order (top to bottom, then left to right).
+    /// The scroll view a widget lies in when the view is within reach: the widget is reached by
+    /// scrolling it into sight. Null otherwise.
+    ScrollRect* ScrolledOut(const Selectable* widget) const;
+    /// Every reachable widget (scrolled out of sight ones too), in reading order (top to bottom,
+    /// then left to right).
     std::vector<Selectable*> Reachables() const;
     void SetFocus(Selectable* widget);
 

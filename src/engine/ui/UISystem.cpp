@@ -87,7 +87,9 @@ void UISystem::DrawFocus(RenderQueue& queue) const {
     const float pad = focusFrameWidth;
     const float x0 = r.x - pad, y0 = r.y - pad, x1 = r.x + r.width + pad, y1 = r.y + r.height + pad;
     DrawLine frame;
-    frame.points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    // The ends reach half a width past the first corner, so that it is closed like the others.
+    const float half = focusFrameWidth / 2;
+    frame.points = {{x0 - half, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0 - half}};
     frame.widths = {focusFrameWidth};
     frame.colors = {focusFrameColor};
     queue.AddLine(Space::Screen, 1 << 20, std::move(frame), "Focus");

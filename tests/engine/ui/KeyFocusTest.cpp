@@ -95,33 +95,38 @@ TEST_F(KeyFocusTest, TabAndArrowsWalkTheReachableWidgets) {
 }
 
 TEST_F(KeyFocusTest, EnterPressesTheFocusOnceAndThePointerHidesIt) {
-    Key(KeyCode::Return);
-    EXPECT_EQ(clicks, "");
-    EXPECT_EQ(probe->seen, 1) << "with no focus shown, Enter is the game's";
-
-    Key(KeyCode::Tab);
     auto frames = [this] {
         int n = 0;
         const eng::RenderQueue drawn = Drawn();
         for (const eng::DrawCommand& c : drawn.commands()) n += c.owner == "Focus";
         return n;
     };
+    EXPECT_EQ(frames(), 0);
+    Key(KeyCode::Return);
+    EXPECT_EQ(clicks, "") << "with no focus shown, Enter shows it and presses nothing";
+    EXPECT_EQ(Focus(), "a");
     EXPECT_EQ(frames(), 1) << "the focus shows as a frame";
     Key(KeyCode::Return);
     EXPECT_EQ(clicks, "a");
-    EXPECT_EQ(probe->seen, 1) << "the Enter that pressed the focus is not the game's as well";
+    EXPECT_EQ(probe->seen, 0) << "an Enter the focus took is not the game's as well";
 
     Pointer(eng::PointerPhase::Down, 50, 50);
     Pointer(eng::PointerPhase::Up, 50, 50);
     EXPECT_EQ(frames(), 0);
     Key(KeyCode::Return);
-    EXPECT_EQ(clicks, "a") << "a hidden focus is not pressed";
+    EXPECT_EQ(clicks, "a") << "a hidden focus is not pressed, only shown again";
+    EXPECT_EQ(frames(), 1);
 
-    // Keys the field holds are not the focus's.
+    // Keys the field holds are not the focus's, and no frame shows over the field.
     probe->holdKeys = true;
+    Frame();  // the field holds the keys from the next frame on
     Frame();
+    EXPECT_EQ(frames(), 0);
     Key(KeyCode::Tab);
+    Key(KeyCode::Return);
     EXPECT_EQ(Focus(), "");
+    EXPECT_EQ(probe->seen, 1) << "the field's Enter";
+    EXPECT_EQ(clicks, "a");
 }
 
 }  // namespace

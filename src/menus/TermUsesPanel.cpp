@@ -9,6 +9,7 @@
 #include "engine/ui/UI.h"
 #include "menus/PanelFade.h"
 #include "menus/TextHyperlinkHandler.h"
+#include "ui/RefusedPressHint.h"
 
 namespace sv {
 namespace {
@@ -22,6 +23,7 @@ void TermUsesPanel::Awake() {
     if (eng::Toggle* t = tgAccept.get()) t->onValueChanged.Add(this, &TermUsesPanel::OnChangeToogle);
     if (eng::Button* b = btnPlay.get()) {
         b->onClick.Add(this, &TermUsesPanel::OnPressPlay);
+        b->onRefused.Add(this, &TermUsesPanel::OnRefusedPlay);
         b->interactable = tgAccept && tgAccept->isOn;
     }
 }
@@ -54,6 +56,11 @@ void TermUsesPanel::Show() {
 void TermUsesPanel::OnChangeToogle(bool isCheck) {
     if (isShow) PressSound();
     if (eng::Button* b = btnPlay.get()) b->interactable = isCheck;
+}
+
+void TermUsesPanel::OnRefusedPlay() {
+    eng::Button* b = btnPlay.get();
+    if (b && !(tgAccept && tgAccept->isOn)) RefusedPressHint::On(*b)->Show(HINT_ACCEPT);
 }
 
 void TermUsesPanel::OnPressPlay() {

@@ -23,6 +23,8 @@ class TermUsesPanel : public eng::Component {
     /// game is offline and collects nothing, so there is nothing to fetch from anywhere.
     static constexpr const char* URL_TERM_USES = "legal/terms-of-use";
     static constexpr const char* URL_PRIVACY_POLICY = "legal/privacy-notice";
+    /// The hint of a press on Play before the switch is ticked.
+    static constexpr const char* HINT_ACCEPT = "hint_accept_terms";
 
     /// The file of a page in the current language, else in English; "" when neither is there.
     static std::string PageFile(const std::string& page);
@@ -42,6 +44,8 @@ class TermUsesPanel : public eng::Component {
     void Show();
     void OnChangeToogle(bool isCheck);
     void OnPressPlay();
+    /// Play pressed before the switch is ticked: a shake and the hint to tick it.
+    void OnRefusedPlay();
     void HyperlinkHandler_OnClickHyperlink(const std::string& linkID);
     void HyperlinkHandler_OnSelectHyperlink(const std::string& linkID);
 

@@ -9,6 +9,8 @@ class DestroyObstaclePU : public PowerUpHandler {
   public:
     /// Seconds between the press and the obstacles' removal.
     static constexpr float CLEAR_DELAY = 0.1f;
+    /// The hint of a press with no obstacle on the board.
+    static constexpr const char* HINT_NO_OBSTACLES = "hint_no_obstacles";
 
     DestroyObstaclePU() { type = PowerUpType::ObstacleDestroy; }
 
@@ -22,6 +24,7 @@ class DestroyObstaclePU : public PowerUpHandler {
     void OnDisabled() override;
     /// Only while the board holds obstacles.
     bool CanActivate() const override;
+    std::string RefusalHint() const override { return HINT_NO_OBSTACLES; }
 };
 
 }  // namespace sv

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
 #include "powerups/PowerUpManager.h"
+#include "ui/RefusedPressHint.h"
 
 namespace sv {
 
@@ -19,12 +20,18 @@ void PowerUpHandler::Awake() {
 }
 
 void PowerUpHandler::OnEnable() {
-    if (btnActive) btnActive->onClick.Add(this, &PowerUpHandler::OnPressButton);
+    if (btnActive) {
+        btnActive->onClick.Add(this, &PowerUpHandler::OnPressButton);
+        btnActive->onRefused.Add(this, &PowerUpHandler::OnRefusedPress);
+    }
     OnEnabled();
 }
 
 void PowerUpHandler::OnDisable() {
-    if (btnActive) btnActive->onClick.Remove(this, &PowerUpHandler::OnPressButton);
+    if (btnActive) {
+        btnActive->onClick.Remove(this, &PowerUpHandler::OnPressButton);
+        btnActive->onRefused.Remove(this, &PowerUpHandler::OnRefusedPress);
+    }
     OnDisabled();
 }
 
@@ -36,13 +43,28 @@ void PowerUpHandler::OnPressButton() {
         inventory && inventory->IsRemovingRows())
         return;
     if (powerUpCountLeft <= 0) return;
-    if (!CanActivate()) return;
+    if (!CanActivate()) {
+        if (eng::Button* button = btnActive.get()) RefusedPressHint::On(*button)->Show(RefusalHint());
+        return;
+    }
     --powerUpCountLeft;
     if (btnActive) btnActive->interactable = false;
     if (auto* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::PRESS_BUTTON);
     if (txtCountValue) txtCountValue->text = eng::Format("x{0}", powerUpCountLeft);
     OnUpdatePowerUpCountLeft.Invoke(type, powerUpCountLeft);
     Activate();
+}
+
+void PowerUpHandler::OnRefusedPress() {
+    eng::Button* button = btnActive.get();
+    if (!button) return;
+    if (const GameManager* gm = GameManager::Instance(); gm && !gm->CheckValidPlay()) return;
+    if (powerUpCountLeft <= 0) {
+        RefusedPressHint::On(*button)->Show(HINT_NO_USES);
+    } else if (!CanActivate()) {
+        RefusedPressHint::On(*button)->Show(RefusalHint());
+    }
+    // Otherwise it is switched off while its effect runs: nothing to say.
 }
 
 void PowerUpHandler::AddMoreUses(int value) {

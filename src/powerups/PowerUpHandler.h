@@ -2,6 +2,8 @@
 // Base of the four power-ups: the button, its counter "x{0}" and the uses left. A press between
 // volleys spends one use and runs the effect; each effect decides when its button is usable again
 // (through UpdateButtonAndCounterText).
+#include <string>
+
 #include "engine/core/CallbackList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -16,6 +18,9 @@ namespace sv {
 
 class PowerUpHandler : public eng::Component {
   public:
+    /// The hint of a press on a power-up with no use left.
+    static constexpr const char* HINT_NO_USES = "hint_no_uses";
+
     /// Which power-up this is.
     PowerUpType type = PowerUpType::Unknown;
     /// The power-up's button.
@@ -37,6 +42,9 @@ class PowerUpHandler : public eng::Component {
     /// Spends one use and runs the effect: only when the player could shoot and no rows are being
     /// removed, with a use left, and when the effect has something to act on.
     void OnPressButton();
+    /// A press on the switched-off button when the player could shoot: a shake, and the hint to win
+    /// stars when no use is left, or the effect's own when it has nothing to act on.
+    void OnRefusedPress();
     void AddMoreUses(int value);
     /// The label shows the uses left; the button is interactable exactly when some are left.
     void UpdateButtonAndCounterText();
@@ -52,6 +60,8 @@ class PowerUpHandler : public eng::Component {
     virtual void OnDisabled() {}
     /// Whether a press now would act; a press that cannot act spends nothing.
     virtual bool CanActivate() const { return true; }
+    /// The text key of the hint that says why CanActivate refused ("" for a shake alone).
+    virtual std::string RefusalHint() const { return {}; }
 
     int powerUpCountLeft = 0;
 };

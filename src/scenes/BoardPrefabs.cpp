@@ -448,8 +448,16 @@ eng::GameObject* BoardPrefabs::BuildStartLine(eng::Transform* parent) {
 }
 
 GameOverCollider* BoardPrefabs::BuildBottomLine(eng::Transform* parent) {
-    return BuildTriggerArea("BottomLine", parent, b::kBottomLineY - b::kBottomLineThickness / 2,
-                            b::kBottomLineThickness);
+    GameOverCollider* line = BuildTriggerArea(
+        "BottomLine", parent, b::kBottomLineY - b::kBottomLineThickness / 2, b::kBottomLineThickness);
+    // Where the game ends, shown before the danger warning says so.
+    eng::GameObject* mark = Child("BottomLineMark", line->gameObject(), {0, b::kBottomLineThickness / 2});
+    auto* rule = mark->AddComponent<eng::SpriteRenderer>();
+    rule->sprite = eng::SpriteFactory::White();
+    rule->size = {2 * b::kWallX, b::kBottomLineMarkWidth};
+    rule->color = b::kBottomLineMarkColor;
+    rule->sortingOrder = b::kOrderBottomLineMark;
+    return line;
 }
 
 GameOverCollider* BoardPrefabs::BuildWarningZone(eng::Transform* parent) {

@@ -27,6 +27,9 @@ inline constexpr float kStartLineY = 4.2f;  ///< a row is created once its Y is 
 inline constexpr float kInitialAdjust = kStartLineY - kRowStep / 2;
 inline constexpr float kBottomLineY = -2.9f;  ///< a block whose edge reaches it ends the game
 inline constexpr float kBottomLineThickness = 0.2f;
+/// The bottom line as the player sees it at all times: a faint rule across the field.
+inline constexpr float kBottomLineMarkWidth = 0.025f;
+inline constexpr eng::Color kBottomLineMarkColor = eng::Color::Hex(0xff7a7a, 0.3f);
 /// The warning zone: from the bottom line up two row steps.
 inline constexpr float kWarningZoneHeight = 2 * kRowStep;
 
@@ -91,6 +94,7 @@ inline constexpr int kOrderStar = 11;
 inline constexpr int kOrderBubble = 12;
 inline constexpr int kOrderBlockText = 13;
 inline constexpr int kOrderWalls = 4;
+inline constexpr int kOrderBottomLineMark = 3;
 inline constexpr eng::Color kWallColor = eng::Color::Hex(0x7B8CFF, 0.55f);
 inline constexpr float kWallLineWidth = 0.03f;
 

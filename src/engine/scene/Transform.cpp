@@ -9,6 +9,8 @@
 namespace eng {
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
+    // Most objects are never turned: spare them the sine and cosine on every walk up the tree.
+    if (degrees == 0) return v;
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

@@ -1,9 +1,17 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
 namespace eng {
 
 bool Button::Press() {
-    if (!CanBeClicked()) return false;
+    if (!CanBeClicked()) {
+        if (!interactable && isActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject()) &&
+            Canvas::IsShown(gameObject()))
+            onRefused.Invoke();
+        return false;
+    }
     onClick.Invoke();
     return true;
 }

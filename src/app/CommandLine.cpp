@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AutoplayBot.h"
 #include "engine/services/Application.h"
 
 namespace sv {
@@ -59,8 +60,10 @@ std::string Usage() {
   --level N             level number (with --mode normal)
   --autoplay            the built-in bot plays
   --bot-no-powerups     the bot never presses a power-up (calibration)
+  --bot-skill S         the bot's aim: strong (default), casual or random
   --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
+  --endless-stage N     Endless: start the run at stage N, at that stage's strength (calibration)
   --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
@@ -124,6 +127,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--bot-skill") {
+            ok = text(o.botSkill);
+            if (ok && !BotSkillFromName(o.botSkill)) {
+                r.error = "option --bot-skill: bad value '" + o.botSkill + "' (strong, casual or random)";
+                ok = false;
+            }
         } else if (arg == "--read-only") {
             o.readOnly = true;
         } else if (arg == "--seed") {
@@ -157,6 +166,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = number(o.levels, 1);
         } else if (arg == "--endless-level") {
             ok = number(o.endlessLevel, 1);
+        } else if (arg == "--endless-stage") {
+            ok = number(o.endlessStage, 1);
         } else if (arg == "--max-sim-seconds") {
             std::string_view v;
             ok = value(v);
@@ -201,6 +212,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
+    if (o.endlessStage > 1 && o.mode != "endless") r.error = "option --endless-stage needs --mode endless";
     if (levelGiven && o.mode != "normal") r.error = "options --episode and --level need --mode normal";
     return r;
 }

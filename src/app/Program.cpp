@@ -22,6 +22,7 @@
 #include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -59,7 +60,14 @@ void PrintResult(const std::string& result, double simSeconds) {
                                 {"balls", s.balls},
                                 {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
                                 {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
-                                {"drawn", s.drawn}};
+                                {"drawn", s.drawn},
+                                {"continues", s.continues},
+                                {"emptyTurns", s.emptyTurns}};
+    if (result == "gameover" && s.lostTo)
+        j["lostTo"] = {{"stage", s.lostTo->stage},
+                       {"level", s.lostTo->level},
+                       {"kind", s.lostTo->kind},
+                       {"hitPoints", s.lostTo->hitPoints}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
@@ -69,9 +77,11 @@ void PrintResult(const std::string& result, double simSeconds) {
 // nothing but set such a flag, which the frame loop reads.
 volatile std::sig_atomic_t stopSignal = 0;
 
+#ifndef __EMSCRIPTEN__
 void OnStopSignal(int signal) {
     stopSignal = signal;
 }
+#endif
 
 /// While it lives, SIGHUP, SIGTERM and SIGINT end the run as a quit does (the save written, the
 /// result line printed) instead of killing the game; the handlers before it come back after it.
@@ -252,7 +262,7 @@ int RunProgram(int argc, char** argv) {
     run->dataLock = std::move(dataLock);
     run->signals = std::move(signals);
     TestDriver& driver = run->driver;
-    run->bot = AutoplayBot(seed, o.botPowerUps);
+    run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();
     if (scripted) {
         std::string error, text;
@@ -311,7 +321,7 @@ int RunProgram(int argc, char** argv) {
     RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json j = text ? eng::jsontext::ParseOrDiscarded(*text) : nlohmann::json::object();
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
 

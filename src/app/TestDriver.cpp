@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -27,10 +28,11 @@ struct Spec {
 const Spec kSpecs[] = {
     {"press", 1, 1, false},    {"tap", 2, 2, true},
     {"drag", 4, 5, true},      {"pointer", 3, 3, false},
-    {"key", 1, 1, false},      {"wait", 1, 1, true},
+    {"key", 1, 2, false},      {"wait", 1, 1, true},
     {"wait-real", 1, 1, true}, {"wait-until-ready", 0, 0, false},
     {"pause", 0, 0, false},    {"resume", 0, 0, false},
     {"quit", 0, 0, false},     {"dump", 1, 1, false},
+    {"pad", 2, 3, false},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -65,10 +67,52 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     return true;
 }
 
-eng::KeyCode KeyFromName(const std::string& name) {
-    if (name == "escape") return eng::KeyCode::Escape;
-    if (name == "space") return eng::KeyCode::Space;
-    return eng::KeyCode::A;
+struct KeyName {
+    const char* name;
+    eng::KeyCode key;
+};
+const KeyName kKeys[] = {
+    {"escape", eng::KeyCode::Escape}, {"space", eng::KeyCode::Space}, {"enter", eng::KeyCode::Return},
+    {"left", eng::KeyCode::Left},     {"right", eng::KeyCode::Right}, {"up", eng::KeyCode::Up},
+    {"down", eng::KeyCode::Down},     {"shift", eng::KeyCode::Shift}, {"tab", eng::KeyCode::Tab},
+    {"a", eng::KeyCode::A},           {"d", eng::KeyCode::D},         {"r", eng::KeyCode::R},
+    {"1", eng::KeyCode::Alpha1},      {"2", eng::KeyCode::Alpha2},    {"3", eng::KeyCode::Alpha3},
+    {"4", eng::KeyCode::Alpha4},
+};
+
+struct PadName {
+    const char* name;
+    eng::PadButton button;
+};
+const PadName kPadButtons[] = {
+    {"a", eng::PadButton::A},           {"b", eng::PadButton::B},
+    {"x", eng::PadButton::X},           {"y", eng::PadButton::Y},
+    {"start", eng::PadButton::Start},   {"back", eng::PadButton::Back},
+    {"up", eng::PadButton::DPadUp},     {"down", eng::PadButton::DPadDown},
+    {"left", eng::PadButton::DPadLeft}, {"right", eng::PadButton::DPadRight},
+};
+
+/// The keys of `shift+left` style chords; false when a name is unknown.
+bool KeysFromChord(const std::string& chord, std::vector<eng::KeyCode>& keys) {
+    size_t from = 0;
+    while (from <= chord.size()) {
+        const size_t plus = chord.find('+', from);
+        const std::string name =
+            chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const KeyName& k) { return name == k.name; });
+        if (it == std::end(kKeys)) return false;
+        keys.push_back(it->key);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    return true;
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (const KeyName& k : kKeys) names += std::string(names.empty() ? "" : ", ") + k.name;
+    return names;
 }
 
 // Real seconds before wait-until-ready gives up: it counts on while the game is paused.
@@ -204,8 +248,24 @@ bool TestDriver::Parse(const std::string& text, int lineNo, std::string& error) 
     }
     if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
         return fail("pointer takes down, move or up");
-    if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
-        return fail("key takes escape, space or a");
+    if (c.name == "key") {
+        std::vector<eng::KeyCode> keys;
+        if (!KeysFromChord(c.args[0], keys))
+            return fail("key takes a key name or names joined by + (" + KeyNames() + ")");
+        if (c.args.size() > 1 &&
+            (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
+            return fail("key takes a positive number of seconds to hold the keys");
+    }
+    if (c.name == "pad") {
+        const bool button = c.args[0] == "button" && c.args.size() == 2 &&
+                            std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
+                                        [&](const PadName& p) { return c.args[1] == p.name; });
+        bool stick = c.args[0] == "stick" && c.args.size() == 3;
+        for (size_t i = 1; stick && i < 3; ++i)
+            stick = ParseFiniteNumber(c.args[i], c.numbers.emplace_back());
+        if (!button && !stick)
+            return fail("pad takes button a|b|x|y|start|back|up|down|left|right, or stick X Y");
+    }
     if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
         return fail(c.name + " takes a positive number of seconds");
     commands_.push_back(std::move(c));
@@ -239,9 +299,15 @@ void TestDriver::BeforeFrame(eng::World& world) {
     const eng::Clock& clock = world.clock();
     // The first scene wires its buttons when it starts, in the first frame: commands wait for it.
     if (clock.frameCount == 0) return;
-    // Release a key pressed for one frame.
+    // Release the keys and the pad button once they have been held for their time (one frame when
+    // no time was given).
     if (keyHeld_) {
-        eng::Input::ReleaseKey(static_cast<eng::KeyCode>(heldKey_));
+        keyHoldLeft_ -= clock.unscaledDeltaTime;
+        if (keyHoldLeft_ > 1e-6) return;
+        for (eng::KeyCode k : heldKeys_) eng::Input::ReleaseKey(k);
+        if (heldPad_) eng::Input::ReleasePadButton(*heldPad_);
+        heldKeys_.clear();
+        heldPad_.reset();
         keyHeld_ = false;
     }
     if (waitLeft_ > 0) {
@@ -299,8 +365,22 @@ bool TestDriver::Step(eng::World& world) {
         return true;
     }
     if (c.name == "key") {
-        heldKey_ = static_cast<int>(KeyFromName(c.args[0]));
-        eng::Input::PressKey(static_cast<eng::KeyCode>(heldKey_));
+        heldKeys_.clear();
+        KeysFromChord(c.args[0], heldKeys_);
+        for (eng::KeyCode k : heldKeys_) eng::Input::PressKey(k);
+        keyHoldLeft_ = c.numbers.empty() ? 0 : c.numbers[0];
+        keyHeld_ = true;
+        return false;
+    }
+    if (c.name == "pad") {
+        if (c.args[0] == "stick") {
+            eng::Input::SetPadStick({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+            return false;  // the stick stays where it was put; the game sees it from this frame
+        }
+        for (const PadName& p : kPadButtons)
+            if (c.args[1] == p.name) heldPad_ = p.button;
+        if (heldPad_) eng::Input::PressPadButton(*heldPad_);
+        keyHoldLeft_ = 0;
         keyHeld_ = true;
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The test driver: one command a line, run across frames through the same input path as a player.
-//   press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | pointer down|move|up X Y | key escape|space|a
+//   press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | pointer down|move|up X Y | key NAME[+NAME...] [S]
+//   | pad button NAME | pad stick X Y
 //   wait S (game seconds) | wait-real S (real seconds, also while paused) | wait-until-ready | pause | resume
 //   | quit | dump WHAT
 // Positions are world units. A name with spaces goes in double quotes (press "block_[Canis Minor]").
@@ -8,12 +9,14 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 class World;
@@ -74,7 +77,9 @@ class TestDriver {
     int dragFramesLeft_ = 0, dragFramesTotal_ = 0;
     eng::Vec2 dragFrom_, dragTo_;
     bool keyHeld_ = false;
-    int heldKey_ = 0;
+    double keyHoldLeft_ = 0;  // real seconds the keys stay down after their first frame
+    std::vector<eng::KeyCode> heldKeys_;
+    std::optional<eng::PadButton> heldPad_;
     std::map<std::string, DumpFn> dumps_;
     std::function<bool(const std::string&)> press_;
     std::function<bool()> ready_;

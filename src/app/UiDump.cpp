@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
 namespace sv {
@@ -78,6 +79,8 @@ nlohmann::json DumpUi(const eng::World& world) {
             const float size = eng::Screen::ToWindow({0, pixels}).y - eng::Screen::ToWindow({0, 0}).y;
             texts.push_back({{"name", t->gameObject()->name()}, {"size", std::round(size * 10) / 10}});
         }
+    const eng::EventSystem* events = eng::EventSystem::current();
+    const eng::Selectable* focus = events ? events->visibleFocus() : nullptr;
     const Setting* setting = Setting::Instance();
     nlohmann::json audio = setting
                                ? nlohmann::json{{"sfx", setting->IsSfxOn()}, {"music", setting->IsMusicOn()}}
@@ -89,6 +92,7 @@ nlohmann::json DumpUi(const eng::World& world) {
               {"buttons", std::move(buttons)},
               {"toggles", std::move(toggles)},
               {"texts", std::move(texts)},
+              {"focus", focus ? nlohmann::json(focus->gameObject()->name()) : nlohmann::json()},
               {"audio", std::move(audio)}}}};
 }
 

@@ -42,11 +42,11 @@ std::vector<Dat> ReadClipTable(const nlohmann::json& list, const std::string& wh
     return out;
 }
 
-/// One clip of the first entry of `tipo`, chosen uniformly at random; null when there is none.
+/// One clip of the first entry of `tipo`, chosen uniformly with the effects' draws; null when there is none.
 template <class Dat, class Type>
 eng::AudioClipRef PickClip(const std::vector<Dat>& list, Type tipo) {
     for (const Dat& dat : list)
-        if (dat.tipo == tipo) return RandomExtension::GetRngValue(dat.audios).Get();
+        if (dat.tipo == tipo) return RandomExtension::GetRngValue(dat.audios, eng::Random::Effects()).Get();
     return nullptr;
 }
 

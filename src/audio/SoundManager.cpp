@@ -98,7 +98,8 @@ void SoundManager::PlaySfx(SoundType tipo) {
     }
     if (logEnable) eng::Log(eng::Format("Play clip: [{0}]", ToString(tipo)));
     if (!sfx) return;
-    if (sfxPitchVariation > 0) sfx->pitch = 1 + eng::Random::Range(-sfxPitchVariation, sfxPitchVariation);
+    if (sfxPitchVariation > 0)
+        sfx->pitch = 1 + eng::Random::Effects().Range(-sfxPitchVariation, sfxPitchVariation);
     sfx->PlayOneShot(clip);
     StartCoroutine(ClearDelaySfx(tipo));
 }

@@ -49,7 +49,9 @@ std::vector<IOverlayCanvas*> SceneController::Overlays() const {
 }
 
 bool SceneController::BackKeyDown() {
-    return eng::Input::GetKeyDown(eng::KeyCode::Escape);
+    // The pad's B is its back button; Start pauses play and, in the pause, resumes it.
+    return eng::Input::GetKeyDown(eng::KeyCode::Escape) || eng::Input::GetPadButtonDown(eng::PadButton::B) ||
+           eng::Input::GetPadButtonDown(eng::PadButton::Start);
 }
 
 bool SceneController::HasOpenOverlay() {

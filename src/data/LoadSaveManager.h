@@ -34,7 +34,8 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
     /// Checks the record's level numbers against the episodes of the level file (the game settings
     /// call it once they have read them; a load after that checks by itself).
     void CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes);
-    /// Writes the record over the file atomically; false (with a warning) when it could not.
+    /// Merges what the file gained since it was read, then writes the record over it atomically; false
+    /// (with a warning) when it could not, and false without one in a read-only or debug run.
     bool SavePlayerData();
 
     /// Merges the Normal-mode level just completed, as chosen in the game settings (its level, whether

@@ -5,6 +5,7 @@
 
 #include "data/EpisodeNormalMode.h"
 #include "data/LoadSaveManagerJson.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Math.h"
 
 namespace sv {
@@ -92,7 +93,7 @@ std::string PlayerSaveData::ToJsonText() const {
 }
 
 PlayerSaveData PlayerSaveData::FromJsonText(const std::string& text) {
-    const auto root = nlohmann::ordered_json::parse(text);
+    const auto root = eng::jsontext::Parse<nlohmann::ordered_json>(text);
     if (!root.is_object()) throw std::runtime_error("the save file is not a JSON object");
     PlayerSaveData data;
     savejson::Reader reader;

@@ -25,9 +25,7 @@
 #include "obstacles/ObstaclesSpawner.h"
 #include "powerups/PowerUpClaimHandler.h"
 #include "powerups/PowerUpManager.h"
-#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/UIManager.h"
-#include "ui/UINormalLevelCompleteHandler.h"
 
 namespace sv {
 namespace {
@@ -67,6 +65,8 @@ void GameManager::Start() {
         levelPoint = remote->Gameplay_level_point_start();
         continueLimit = remote->Gameplay_continue_limit();
     }
+    for (int stage = 1; stage < startStage; ++stage) AdvanceEndlessStage();
+    indexLevelRun = std::max(0, startStage - 1);
     Events::OnNewLevel.Invoke();
     if (gameOverTrigger)
         gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
@@ -76,6 +76,12 @@ void GameManager::Start() {
 void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
     blockGameover = block;
     isGameOver = true;
+    if (block) {
+        RunStats& run = RunStats::Current();
+        run.lostTo = RunStats::LostTo{static_cast<int>(run.drawn.size()),
+                                      run.drawn.empty() ? std::string() : run.drawn.back(),
+                                      CellTypeName(block->BlockType()), block->HealthPoints()};
+    }
     Events::OnGameOver.Invoke();
 }
 
@@ -147,10 +153,10 @@ std::optional<StateLevel> GameManager::GetNextLevel() {
 std::optional<StateLevel> GameManager::ChooseLevel() {
     if (testConstelation != TypeConstelation::NINGUNO) {
         // The constellation's level of the current difficulty when the pool has one.
-        auto it =
-            std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(), [this](const StateLevel& l) {
-                return l.typeConstelation == testConstelation &&
-                       static_cast<int>(l.typeDifficulty) == currentDifficulty;
+        const int wanted = testDifficulty >= 0 ? testDifficulty : currentDifficulty;
+        auto it = std::find_if(
+            collectionLevesPool.begin(), collectionLevesPool.end(), [this, wanted](const StateLevel& l) {
+                return l.typeConstelation == testConstelation && static_cast<int>(l.typeDifficulty) == wanted;
             });
         if (it == collectionLevesPool.end())
             it = std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(),
@@ -371,10 +377,15 @@ void GameManager::CreditLevelRewards(int starsBefore, int starsGain) {
         const RewardPowerUp& reward = settings->CurrentLevelSelect().reward;
         inventory->CreditPowerUps(reward.type, reward.count);
     }
-    if (starsGain <= 0 || !uiManager) return;
-    if (UINormalLevelCompleteHandler* screen = uiManager->uiNormalModeLvlComplete.get())
-        if (const PanelTierStarsProgressHandler* tiers = screen->pnlTierStars.get())
-            tiers->GrantTierRewards(starsBefore, starsGain);
+    CreditTierRewards(tierConfig, starsBefore, starsGain);
+}
+
+void GameManager::CreditTierRewards(const StarsTiersConfigSO& bars, int starsBefore, int starsGain) {
+    PowerUpManager* inventory = PowerUpManager::Instance();
+    if (!inventory || starsGain <= 0) return;
+    for (const StarTierData& tier : bars.TiersReached(starsBefore, starsGain))
+        if (tier.typeReward != TierReward::None)
+            inventory->CreditPowerUps(ToPowerUpType(tier.typeReward), tier.amountReward);
 }
 
 int GameManager::LevelScore() const {
@@ -416,6 +427,11 @@ void GameManager::OnCompleteLevelEndless() {
     if (starGridCtrll)
         starGridCtrll->DrawConstelation(
             currentLevel, StarGridController::ModoAnim::Complete, [this] { OnEndCompleteLevel(); }, false);
+    AdvanceEndlessStage();
+    if (!starGridCtrll) OnEndCompleteLevel();
+}
+
+void GameManager::AdvanceEndlessStage() {
     if (const RemoteSettingManager* remote = RemoteSettingManager::Instance())
         levelPoint += remote->Gameplay_level_point_plus();
     if (++upgradeDifficulty >= difficultyUP) {
@@ -424,7 +440,6 @@ void GameManager::OnCompleteLevelEndless() {
     }
     // After Hard, Medium and Hard take turns.
     if (currentDifficulty == difficultyUP) currentDifficulty = 1;
-    if (!starGridCtrll) OnEndCompleteLevel();
 }
 
 void GameManager::OnEndCompleteLevel() {
@@ -474,6 +489,7 @@ void GameManager::ReturnGame() {
     if (!isGameOver || isContinuing || continueLimit <= 0) return;
     isContinuing = true;
     --continueLimit;
+    ++RunStats::Current().continues;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
     else

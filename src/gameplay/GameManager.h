@@ -13,6 +13,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
+#include "ui/StarsTiersConfigSO.h"
 
 namespace sv {
 
@@ -49,12 +50,19 @@ class GameManager : public Singleton<GameManager> {
     /// Development: when set, every level is the first Endless-pool level of this constellation (of
     /// the current difficulty when the pool has one).
     TypeConstelation testConstelation = TypeConstelation::NINGUNO;
+    /// Development: the difficulty of testConstelation's level (-1: the current difficulty).
+    int testDifficulty = -1;
+    /// Endless, development: the stage the run starts at; the strength, the difficulty and the stage
+    /// count are those of a run that has won every stage before it.
+    int startStage = 1;
     /// The bottom line.
     eng::Ref<GameOverCollider> gameOverTrigger;
     /// The heads-up display; other components reach the HUD through it.
     eng::Ref<UIManager> uiManager;
     /// The board.
     eng::Ref<Constelation> constelation;
+    /// The star tier bars that a won Normal level's stars walk; the complete screen's bar shows them.
+    StarsTiersConfigSO tierConfig;
 
     /// Fade value for the HUD, launcher and balls (0 hidden, 1 shown).
     eng::CallbackList<float> OnStartLevelShowFadeUpdate = eng::CallbackList<float>::WithNoOp();
@@ -138,6 +146,8 @@ class GameManager : public Singleton<GameManager> {
     void OnCompleteLevel();
     /// Draws the constellation, raises the Endless strength and difficulty.
     void OnCompleteLevelEndless();
+    /// One Endless stage further: the strength rises and the difficulty steps on.
+    void AdvanceEndlessStage();
     /// Shows the level complete screen, after a first completion's level reward popup.
     void OnCompleteLevelNormalMode();
     /// Opens the level complete screen, then stores this play's record as the level's saved result.
@@ -172,6 +182,13 @@ class GameManager : public Singleton<GameManager> {
     /// Credits the level's reward at its first completion and every star tier mark that the gain
     /// passes, so that leaving before their screens have run loses nothing; the screens only show them.
     void CreditLevelRewards(int starsBefore, int starsGain);
+
+  public:
+    /// Adds to the inventory the reward of every mark of `bars` that a gain of `starsGain` passes
+    /// from a total of `starsBefore`.
+    static void CreditTierRewards(const StarsTiersConfigSO& bars, int starsBefore, int starsGain);
+
+  private:
     /// The level's whole score: the finished turns and the one the last block ended.
     int LevelScore() const;
     /// Counts the won level in the run's figures; ends a run that asked for this many levels.

@@ -30,7 +30,9 @@
 #include "scenes/SettingsPrefabs.h"
 #include "scenes/SkyBackground.h"
 #include "scenes/StarGridPrefabs.h"
+#include "ui/PanelTierStarsProgressHandler.h"
 #include "ui/UIManager.h"
+#include "ui/UINormalLevelCompleteHandler.h"
 #include "ui/txtDamage.h"
 
 namespace sv {
@@ -118,6 +120,11 @@ void GameplayScene::Build(eng::World& w) {
     game->constelation = board;
     game->gameOverTrigger = bottomLine;
     game->uiManager = HudPrefabs::BuildHud(root, warningZone);
+    game->tierConfig = StarsTiersConfigSO::Load();
+    // The complete screen's bar shows the bars whose marks the game credits.
+    if (UINormalLevelCompleteHandler* screen = game->uiManager->uiNormalModeLvlComplete.get())
+        if (PanelTierStarsProgressHandler* tiers = screen->pnlTierStars.get())
+            tiers->tierConfig = game->tierConfig;
     game->starGridCtrll = StarGridPrefabs::BuildStarGrid(root);
     game->bLauncher = LauncherPrefabs::BuildLauncher(root);
     PowerUpPrefabs::BuildGameplayPowerUps(root, game->bLauncher.get());

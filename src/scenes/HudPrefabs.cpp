@@ -401,6 +401,7 @@ void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     BuildFailedPopup(ui, screen, parts);
     auto* panel = screen->AddComponent<GameoverPanel>();
     panel->retryButton = ui->btnRetry;
+    panel->declineButton = ui->btnNoThanks;
     ui->gameoverPanel = panel;
     auto* canvas = screen->GetComponent<eng::Canvas>();
     ui->gameoverCanvas = canvas;

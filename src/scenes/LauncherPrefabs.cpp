@@ -19,6 +19,7 @@
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
 #include "launcher/LaunchVFX.h"
+#include "launcher/LauncherKeys.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/LauncherValues.h"
 #include "ui/TextFitWidth.h"
@@ -261,6 +262,7 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     // The launcher makes its balls when it wakes up: everything it needs is set before that.
     go->SetActive(false);
     auto* launcher = go->AddComponent<BallLauncher>();
+    go->AddComponent<LauncherKeys>()->launcher = launcher;
 
     launcher->sprBrillo = AddSprite(Child("Glow", go), eng::SpriteFactory::Glow(l::kLauncherGlowDiameter),
                                     l::kLauncherGlowColor, l::kOrderLauncherGlow);

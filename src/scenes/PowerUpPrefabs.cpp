@@ -503,7 +503,6 @@ PanelTierStarsProgressHandler* PowerUpPrefabs::BuildTierBar(GameObject* parent, 
     AddImage(fill, eng::SpriteFactory::White(), p::kTierFillColor);
 
     auto* handler = go->AddComponent<PanelTierStarsProgressHandler>();
-    handler->tierConfig = StarsTiersConfigSO::Load();
     for (TierReward reward : {TierReward::PU_SuperBall, TierReward::PU_RowDestroy,
                               TierReward::PU_ObstacleDestroy, TierReward::PU_AddBalls})
         handler->iconRewardConfig.push_back({reward, Icon(ToPowerUpType(reward))});

@@ -54,7 +54,8 @@ void AnimStartCompleteLevelHandler::ChangeShipRandom() {
     }
     std::vector<int> order(static_cast<size_t>(designs));
     std::iota(order.begin(), order.end(), 0);
-    for (int i = 0; i < designs - 1; ++i) std::swap(order[i], order[eng::Random::Range(i, designs)]);
+    for (int i = 0; i < designs - 1; ++i)
+        std::swap(order[i], order[eng::Random::Effects().Range(i, designs)]);
 
     for (size_t i = 0; i < shipsAnimated.size(); ++i) {
         eng::GameObject* old = shipsAnimated[i].get();

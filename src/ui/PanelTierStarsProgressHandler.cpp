@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UI.h"
-#include "powerups/PowerUpManager.h"
 #include "ui/TierStarHandler.h"
 
 namespace sv {
@@ -139,17 +138,6 @@ void PanelTierStarsProgressHandler::NewCicleFillBar(int starGainLeft, std::funct
                 SetAlpha(a);
             });
         });
-}
-
-void PanelTierStarsProgressHandler::GrantTierRewards(int starsBefore, int starsGain) const {
-    for (const StarTierData& tier : tierConfig.TiersReached(starsBefore, starsGain))
-        AddTierRewardToPlayer(tier);
-}
-
-void PanelTierStarsProgressHandler::AddTierRewardToPlayer(const StarTierData& tier) {
-    if (tier.typeReward == TierReward::None) return;
-    if (auto* inventory = PowerUpManager::Instance())
-        inventory->CreditPowerUps(ToPowerUpType(tier.typeReward), tier.amountReward);
 }
 
 void PanelTierStarsProgressHandler::UpdateStarsCount(float w) {

@@ -1,7 +1,7 @@
 #pragma once
 // The star tier bar of the level complete screen. The player's total of stars walks through the
-// configured bars; the marks a won level passes are credited when the level's result is stored,
-// and the bar then only shows them, filling past each with the mark's unlock animation. A full bar fades out,
+// configured bars; the game credits the marks a won level passes when it stores the result, and the
+// bar only shows them, filling past each with the mark's unlock animation. A full bar fades out,
 // the next one fades in and the rest of the stars fill it; after the last bar the first comes round again.
 #include <functional>
 #include <vector>
@@ -39,7 +39,7 @@ class PanelTierStarsProgressHandler : public eng::Component {
     eng::Ease tweenFillBar = eng::Ease::OutCubic;
     /// Icon of each reward kind.
     std::vector<PairIconReward> iconRewardConfig;
-    /// The bars.
+    /// The bars: the game's own (GameManager::tierConfig), whose marks it credits at the win.
     StarsTiersConfigSO tierConfig;
     /// Template of a mark; copies are made under rectBaseBar, whose left end is x = 0 of the marks.
     eng::Prefab<TierStarHandler> tierPrefab;
@@ -54,9 +54,6 @@ class PanelTierStarsProgressHandler : public eng::Component {
     /// Shows the progress of this play's gain; OnEndAnimation is called once, when the whole
     /// sequence (over as many bars as it takes) has ended. It grants nothing.
     void Show(int starsGain, std::function<void()> OnEndAnimation);
-    /// Credits the reward of every mark that a gain of `starsGain` passes from a total of
-    /// `starsBefore`, when the won level's result is stored.
-    void GrantTierRewards(int starsBefore, int starsGain) const;
 
     int CurrentPlayerStars() const { return currentPlayerStars; }
     int StarsExcess() const { return starsExcess; }
@@ -71,7 +68,6 @@ class PanelTierStarsProgressHandler : public eng::Component {
     void BuildTier(const StarTierData& tier, const StarTierData& lastTier, float currentPosX, float maxSize);
     void EndOfFill(int starsGain, std::function<void()> OnEndAnimation);
     void NewCicleFillBar(int starGainLeft, std::function<void()> OnEndAnimation);
-    static void AddTierRewardToPlayer(const StarTierData& tier);
     void SetAlpha(float alpha);
     void UpdateStarsCount(float w);
 

@@ -35,6 +35,11 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
     EXPECT_TRUE(r.options.botPowerUps);
     EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
+    EXPECT_EQ(r.options.botSkill, "strong");
+    EXPECT_EQ(r.options.endlessStage, 1);
+    EXPECT_EQ(Parse({"--mode", "endless", "--endless-stage", "27"}).options.endlessStage, 27);
+    for (const char* skill : {"strong", "casual", "random"})
+        EXPECT_EQ(Parse({"--autoplay", "--bot-skill", skill}).options.botSkill, skill);
     const sv::Options phone = Parse({"--window-size", "390x844", "--safe-area", "47,0,34.5,0"}).options;
     EXPECT_EQ(phone.windowWidth, 390);
     EXPECT_EQ(phone.windowHeight, 844);
@@ -52,6 +57,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--max-sim-seconds", "inf"},
                                                            {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
+                                                           {"--bot-skill", "expert"},
+                                                           {"--bot-skill"},
                                                            {"--window-size", "390"},
                                                            {"--window-size", "390x"},
                                                            {"--window-size", "0x844"},
@@ -60,6 +67,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--safe-area", "1,2,3,4,5"},
                                                            {"--safe-area", "1,-2,3,4"},
                                                            {"--safe-area", "1,2,,4"},
+                                                           {"--endless-stage", "3"},
+                                                           {"--mode", "endless", "--endless-stage", "0"},
                                                            {"--endless-level", "2"},
                                                            {"--episode", "2"},
                                                            {"--level", "3"},

@@ -90,7 +90,12 @@ TEST(DataFolderRun, AReadOnlyRunPlaysButWritesNothingAndSaysSoOnce) {
 
 TEST(DataFolderRun, TheCopyHoldingTheFolderWritesAndGivesItBack) {
     svtest::TempFolder dir;
+    // What a write killed half-way left; only the copy holding the folder may clear it.
+    const fs::path left =
+        dir.path() / (std::string("save_data.json") + eng::files::kTemporarySuffix + "1-1-1");
+    ASSERT_TRUE(eng::files::WriteAtomic(left.string(), "{\"highScoreEndless\":"));
     const Outcome r = RunGame(WinFirstLevel(dir, {}));
+    EXPECT_FALSE(fs::exists(left));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(WarningsContaining("another copy"), 0u);
     const auto text = eng::files::ReadText((dir.path() / "save_data.json").string());
@@ -99,6 +104,19 @@ TEST(DataFolderRun, TheCopyHoldingTheFolderWritesAndGivesItBack) {
     // The run is over: the folder is free again.
     eng::files::FileLock after((dir.path() / "starvolley.lock").string());
     EXPECT_EQ(after.state(), eng::files::FileLock::State::Held);
+}
+
+// A read-only run leaves an unreadable save where it is: moving it aside is the writer's to do.
+TEST(DataFolderRun, AReadOnlyRunLeavesAnUnreadableSaveInPlace) {
+    svtest::TempFolder dir;
+    ASSERT_TRUE(eng::files::WriteAtomic((dir.path() / "save_data.json").string(), "{\"cut short"));
+    const Outcome r = RunGame(WinFirstLevel(dir, {"--read-only"}));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(WarningsContaining("Archivo de save ilegible"), 1u) << r.err;
+    EXPECT_EQ(eng::files::ReadText((dir.path() / "save_data.json").string()), std::string("{\"cut short"));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1u) << "nothing kept aside, no lock file made";
 }
 
 TEST(DataFolderRun, ASecondWindowSaysTheGameIsRunningAndStops) {

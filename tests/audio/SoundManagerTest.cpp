@@ -117,6 +117,16 @@ TEST_F(SoundFixture, EntryWithThreeClipsPicksAmongThem) {
     EXPECT_EQ(heard, (std::set<std::string>{"synth/block_hit_1", "synth/block_hit_2", "synth/block_hit_3"}));
 }
 
+// Effects play as often as the frames and the player's switches let them: their clip and pitch
+// draws must leave the game's draws (rows, obstacles, rewards) as they are.
+TEST_F(SoundFixture, EffectsDrawNothingFromTheGameStream) {
+    const uint64_t draws = eng::Random::DrawCount();
+    for (SoundType t : {SoundType::BLOCK_HIT, SoundType::BLOCK_DESTROY, SoundType::PRESS_BUTTON})
+        manager->PlaySfx(t);
+    ASSERT_EQ(Clips(Kind::PlayOneShot).size(), 3u);
+    EXPECT_EQ(eng::Random::DrawCount(), draws);
+}
+
 TEST_F(SoundFixture, EffectsSwitchOffPlaysNothing) {
     eng::PlayerPrefs::SetFloat(SoundManager::SFX_PREF, 0);
     manager->PlaySfx(SoundType::BLOCK_HIT);

@@ -417,6 +417,9 @@ TEST_F(LoadSaveManagerTest, UnreadableFileIsKeptAsideBeforeItCouldBeOverwritten)
         {"not an object", "[1,2,3]"},
         {"empty", ""},
         {"not JSON at all", "save"},
+        {"nested a hundred thousand deep", std::string(100000, '[') + std::string(100000, ']')},
+        {"nested deep inside a field",
+         R"({"highScoreEndless":7,"episodesData":)" + std::string(1000, '[') + std::string(1000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -476,6 +479,18 @@ TEST_F(LoadSaveManagerTest, AFieldThatCannotBeReadIsMissingAndTheRestIsKept) {
          "save_data.json: highScoreEndless: expected a whole number, found \"a lot\""},
         {"a number beyond an int", R"({"highScoreEndless":99999999999,"episodesCompleted":2})", onlyCompleted,
          "save_data.json: highScoreEndless: 99999999999 is not a whole number"},
+        {"a number beyond any number", R"({"highScoreEndless":1e400,"episodesCompleted":2})", onlyCompleted,
+         "save_data.json: highScoreEndless: expected a whole number, found \"1e400\""},
+        {"a huge number in a level",
+         R"({"episodesData":[{"epi":1,"lvlComplete":[{"lvlNum":1,"score":-1e999,"stars":2}]}],)"
+         R"("episodesCompleted":2})",
+         [] {
+             PlayerSaveData kept;
+             kept.episodesData = {{TypeConstelation::Tauro, {{1, 0, 2, 0}}}};
+             kept.episodesCompleted = 2;
+             return kept;
+         }(),
+         "save_data.json: episodesData[0].lvlComplete[0].score"},
         {"an object for a list", R"({"powerUpsRemaining":{"type":1},"episodesCompleted":2})", onlyCompleted,
          "save_data.json: powerUpsRemaining: expected a list"},
         {"a number for a record",

@@ -135,6 +135,25 @@ TEST_F(LevelRewardsInScene, HomeWhileTheRewardPopupIsUpKeepsTheRewardAndTheTierM
     EXPECT_EQ(saved.GetAllPlayerStars(), 6);
 }
 
+// The tier marks are the game's rule, not its screen's: a scene whose complete screen is gone still
+// credits the mark at 3 stars (a super ball) when level 1 is won at 3 stars from an empty save.
+TEST_F(LevelRewardsInScene, AWinWithNoCompleteScreenStillCreditsTheTierMark) {
+    StartRun(1, SaveWith({}, 0));
+    world.Destroy(gm->uiManager->uiNormalModeLvlComplete->gameObject());
+    Frames(1);
+    ASSERT_EQ(gm->uiManager->uiNormalModeLvlComplete.get(), nullptr);
+    const int superBalls =
+        sv::PowerUpManager::Instance()->GetPowerUp(PowerUpType::SuperBall)->PowerUpCountLeft();
+    WinAtThreeStars();
+    EXPECT_EQ(Record().GetAllPlayerStars(), 3);
+    EXPECT_EQ(sv::PowerUpManager::Instance()->GetPowerUp(PowerUpType::SuperBall)->PowerUpCountLeft(),
+              superBalls + 1);
+    bool credited = false;
+    for (const sv::PowerUpStateData& entry : Record().powerUpsRemaining)
+        credited = credited || (entry.type == PowerUpType::SuperBall && entry.count == superBalls + 1);
+    EXPECT_TRUE(credited) << "in the save record";
+}
+
 // The same win played to the end: the popup's claim and the tier bar's fill show the rewards and
 // add nothing.
 TEST_F(LevelRewardsInScene, RewardPopupAndTierBarNeverGrantTwice) {

@@ -17,6 +17,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/UI.h"
+#include "gameplay/GameManager.h"
 #include "powerups/PowerUpHandler.h"
 #include "powerups/PowerUpManager.h"
 #include "scenes/PowerUpPrefabs.h"
@@ -182,7 +183,7 @@ class TierBarTest : public ::testing::Test {
 TEST_F(TierBarTest, GainOverrunningABarGrantsItsMarksThenFillsTheNextBar) {
     Build(25);
     ASSERT_EQ(bar->CurrentPlayerStars(), 25);
-    bar->GrantTierRewards(25, 7);
+    sv::GameManager::CreditTierRewards(bar->tierConfig, 25, 7);
     EXPECT_EQ(Count(PowerUpType::RowDestroy), 3 + 1);
     EXPECT_EQ(Count(PowerUpType::AddBalls), 4);
     EXPECT_EQ(Count(PowerUpType::SuperBall), 0) << "marks 5 and 10 were passed before this play";
@@ -235,7 +236,7 @@ TEST_F(TierBarTest, NoStarsGainedEndsAtOnceWithThePassedMarksUnlocked) {
 
 TEST_F(TierBarTest, GainEndingExactlyAtABarsEndShowsTheNextBarEmptyThenEnds) {
     Build(7);
-    bar->GrantTierRewards(7, 3);
+    sv::GameManager::CreditTierRewards(bar->tierConfig, 7, 3);
     EXPECT_EQ(Count(PowerUpType::AddBalls), 2);
     int ended = 0;
     bar->Show(3, [&ended] { ++ended; });
@@ -253,7 +254,7 @@ TEST_F(TierBarTest, UnusableConfigurationEndsAtOnceAndGrantsNothing) {
     Build(3);
     bar->tierConfig.tierLevelCollection.clear();
     int ended = 0;
-    bar->GrantTierRewards(3, 5);
+    sv::GameManager::CreditTierRewards(bar->tierConfig, 3, 5);
     bar->Show(5, [&ended] { ++ended; });
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(MarksShown(), 0);

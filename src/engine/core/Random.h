@@ -1,5 +1,5 @@
 #pragma once
-// The one seedable random source of the game.
+// The game's seedable random sources: one stream for the game's rules and one for its effects.
 #include <cstdint>
 #include <random>
 
@@ -7,22 +7,47 @@
 
 namespace eng {
 
-class Random {
-public:
-    static void InitState(uint64_t seed);
+/// One seedable stream of draws.
+class RandomStream {
+  public:
+    explicit RandomStream(uint64_t seed) : engine_(seed) {}
+    void Seed(uint64_t seed);
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
-    static int Range(int minInclusive, int maxExclusive);
+    int Range(int minInclusive, int maxExclusive);
     /// Float in [minInclusive, maxInclusive].
-    static float Range(float minInclusive, float maxInclusive);
+    float Range(float minInclusive, float maxInclusive);
     /// Float in [0, 1).
-    static float Value();
+    float Value();
     /// A point inside the unit disc.
-    static Vec2 InsideUnitCircle();
-    /// The number of draws made since the last seed; tests use it to see that nothing was drawn.
-    static uint64_t DrawCount();
+    Vec2 InsideUnitCircle();
+    /// The number of draws made since the last seed.
+    uint64_t DrawCount() const { return draws_; }
 
-private:
-    static std::mt19937_64& Engine();
+  private:
+    std::mt19937_64 engine_;
+    uint64_t draws_ = 0;
+};
+
+/// The static calls draw from the game's stream: the levels' rows, obstacles, rewards and the
+/// Endless order. Only the game's rules draw from it, so one seed plays the same game in a window
+/// and headless. What is only seen or heard draws from `Effects()`: how often it draws depends on
+/// frame timing and on the player's settings.
+class Random {
+  public:
+    /// Seeds both streams from one seed, so a seeded run repeats its effects too.
+    static void InitState(uint64_t seed);
+    static int Range(int minInclusive, int maxExclusive) { return Game().Range(minInclusive, maxExclusive); }
+    static float Range(float minInclusive, float maxInclusive) {
+        return Game().Range(minInclusive, maxInclusive);
+    }
+    static float Value() { return Game().Value(); }
+    static Vec2 InsideUnitCircle() { return Game().InsideUnitCircle(); }
+    /// The number of game draws since the last seed; tests use it to see that nothing was drawn.
+    static uint64_t DrawCount() { return Game().DrawCount(); }
+
+    static RandomStream& Game();
+    /// Particles, sound pitches and clips, the ships' designs.
+    static RandomStream& Effects();
 };
 
 }  // namespace eng

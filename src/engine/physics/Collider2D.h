@@ -72,7 +72,8 @@ class Collider2D : public Component {
     Vec3 builtScale_{1, 1, 1};     // transform scale the shape was built with
     Vec2 syncedPosition_{};        // transform pose the own static body was last placed at
     float syncedRotation_ = 0;
-    int listIndex_ = -1;  // place in the world's list of colliders in the simulation
+    uint64_t syncedVersion_ = 0;  // the transform's pose version when its pose was last read
+    int listIndex_ = -1;          // place in the world's list of colliders in the simulation
 };
 
 }  // namespace eng

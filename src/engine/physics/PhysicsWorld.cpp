@@ -137,6 +137,7 @@ struct PhysicsWorld::Impl {
             Pose pose = WorldPose(rb.transform());
             rb.syncedPosition_ = pose.position;
             rb.syncedRotation_ = pose.rotation;
+            rb.syncedVersion_ = rb.transform().poseVersion();
             b->SetTransform(ToB2(rb.syncedPosition_), rb.syncedRotation_ * kDeg2Rad);
             b->SetEnabled(true);
             rb.listIndex_ = static_cast<int>(bodies.size());
@@ -163,6 +164,7 @@ struct PhysicsWorld::Impl {
         def.type = ToB2(rb.bodyType_);
         rb.syncedPosition_ = pose.position;
         rb.syncedRotation_ = pose.rotation;
+        rb.syncedVersion_ = rb.transform().poseVersion();
         def.position = ToB2(rb.syncedPosition_);
         def.angle = rb.syncedRotation_ * kDeg2Rad;
         def.linearVelocity = ToB2(rb.velocity_);
@@ -199,6 +201,7 @@ struct PhysicsWorld::Impl {
         def.filter.categoryBits = static_cast<uint16>(CollisionMatrix::Clamp(c.builtLayer_));
         def.filter.maskBits = 0xFFFF;
         c.builtScale_ = WorldPose(c.transform()).scale;
+        c.syncedVersion_ = c.transform().poseVersion();
 
         std::vector<b2Vec2> pts;
         for (Vec2 p : shape.points) pts.push_back(b2MulT(xf, ToB2(p)));
@@ -338,6 +341,10 @@ struct PhysicsWorld::Impl {
         reshaped.clear();
         for (Collider2D* c : colliders) {
             if (c->gameObject()->layer() != c->builtLayer_) SetLayer(*c);
+            // Only a moved transform can have a new pose or scale.
+            const uint64_t version = c->transform().poseVersion();
+            if (version == c->syncedVersion_) continue;
+            c->syncedVersion_ = version;
             Pose pose = WorldPose(c->transform());
             if (pose.scale != c->builtScale_) {
                 reshaped.push_back(c);
@@ -355,14 +362,18 @@ struct PhysicsWorld::Impl {
         for (Collider2D* c : reshaped) Rebuild(*c);
         for (Rigidbody2D* rb : bodies) {
             b2Body* b = b2c::Body(rb->body_);
-            Pose pose = WorldPose(rb->transform());
-            Vec2 p = pose.position;
-            float r = rb->freezeRotation_ ? rb->syncedRotation_ : pose.rotation;
-            if (p != rb->syncedPosition_ || r != rb->syncedRotation_) {
-                rb->syncedPosition_ = p;
-                rb->syncedRotation_ = r;
-                b->SetTransform(ToB2(p), rb->freezeRotation_ ? b->GetAngle() : r * kDeg2Rad);
-                if (b->GetType() != b2_dynamicBody) MarkMoved(b);
+            // A transform moved by the game since the body last agreed with it teleports the body.
+            if (const uint64_t version = rb->transform().poseVersion(); version != rb->syncedVersion_) {
+                rb->syncedVersion_ = version;
+                Pose pose = WorldPose(rb->transform());
+                Vec2 p = pose.position;
+                float r = rb->freezeRotation_ ? rb->syncedRotation_ : pose.rotation;
+                if (p != rb->syncedPosition_ || r != rb->syncedRotation_) {
+                    rb->syncedPosition_ = p;
+                    rb->syncedRotation_ = r;
+                    b->SetTransform(ToB2(p), rb->freezeRotation_ ? b->GetAngle() : r * kDeg2Rad);
+                    if (b->GetType() != b2_dynamicBody) MarkMoved(b);
+                }
             }
             if (rb->hasMoveTarget_) {
                 rb->hasMoveTarget_ = false;
@@ -389,6 +400,7 @@ struct PhysicsWorld::Impl {
             }
             if (b->GetType() == b2_staticBody) continue;
             Transform& t = rb->transform();
+            const uint64_t versionBefore = t.poseVersion();
             bool moved = false;
             Vec2 p = FromB2(b->GetPosition());
             if (p != rb->syncedPosition_) {
@@ -412,6 +424,15 @@ struct PhysicsWorld::Impl {
                 Pose pose = WorldPose(t);
                 rb->syncedPosition_ = pose.position;
                 if (!rb->freezeRotation_) rb->syncedRotation_ = pose.rotation;
+                // Moved by the body alone: the body, and the colliders on this very object (whose
+                // scale a move leaves), agree with the transform as it stands. A move by the game
+                // during the step is still to be read.
+                if (rb->syncedVersion_ == versionBefore) {
+                    rb->syncedVersion_ = t.poseVersion();
+                    for (Collider2D* c : rb->colliders_)
+                        if (&c->transform() == &t && c->syncedVersion_ == versionBefore)
+                            c->syncedVersion_ = t.poseVersion();
+                }
             }
             if (moved && b->GetType() == b2_kinematicBody) MarkMoved(b);
         }

@@ -67,6 +67,7 @@ class Rigidbody2D : public Component {
     // Kept by PhysicsWorld.
     Vec2 syncedPosition_{};  // transform position the body and the transform last agreed on
     float syncedRotation_ = 0;
+    uint64_t syncedVersion_ = 0;  // the transform's pose version when they last agreed
     bool hasMoveTarget_ = false;
     Vec2 moveTarget_{};
     bool restoreVelocity_ = false;

@@ -34,10 +34,11 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Emit(int count) {
     Vec2 origin = transform().position().xy();
+    RandomStream& effects = Random::Effects();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
-        Vec2 dir = Vec2::FromAngle(Random::Range(0.0f, 360.0f));
-        float speed = Random::Range(main.startSpeedMin, main.startSpeedMax);
-        float size = Random::Range(main.startSizeMin, main.startSizeMax);
+        Vec2 dir = Vec2::FromAngle(effects.Range(0.0f, 360.0f));
+        float speed = effects.Range(main.startSpeedMin, main.startSpeedMax);
+        float size = effects.Range(main.startSizeMin, main.startSizeMax);
         particles_.push_back({origin, dir * speed, 0, std::max(1e-3f, main.startLifetime), size});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Particles simulated in world space from the object's position, in scaled game time; directions,
-// speeds and sizes are drawn from the game's random source, so a seeded run repeats exactly.
+// speeds and sizes are drawn from the effects' random stream, so a seeded run repeats its particles
+// and the game's own draws do not depend on them.
 #include <vector>
 
 #include "engine/core/Math.h"

@@ -22,8 +22,13 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         return;
     }
     videoStarted_ = true;
+    // Game controllers are optional: without them the keyboard, mouse and touch still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        padsStarted_ = true;
+    else
+        Log(std::string("no game controllers: ") + SDL_GetError());
 
-    // Keep the asked size unless the desktop is smaller; the picture keeps its 9:16 shape anyway.
+    // Keep the asked size unless the desktop is smaller; the picture keeps a portrait shape anyway.
     int w = std::max(90, options.width), h = std::max(160, options.height);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
@@ -92,6 +97,8 @@ WindowBackend::~WindowBackend() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    events_.ClosePads();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -39,6 +39,12 @@ void Transform::DetachFromParent() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
+    Moved();
+}
+
+void Transform::Moved() {
+    ++poseVersion_;
+    for (Transform* c : children_) c->Moved();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
@@ -57,6 +63,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    Moved();
     gameObject_->OnHierarchyChanged(wasActive);
 }
 
@@ -75,13 +82,13 @@ Transform* Transform::Find(const std::string& childName) const {
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vec3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a game object, relative to its parent.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,27 @@ public:
     Transform* Find(const std::string& childName) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        Moved();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (degrees == localRotation_) return;
+        localRotation_ = degrees;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        Moved();
+    }
+    /// Goes up whenever the world pose may have changed (this transform's, a parent's, or the
+    /// parent itself; setting the value it has already is no change): a reader that kept the number
+    /// knows the object has not moved while it holds.
+    uint64_t poseVersion() const { return poseVersion_; }
 
     Vec3 position() const;
     void SetPosition(Vec3 worldPosition);
@@ -54,6 +71,8 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    /// Marks this transform and everything under it as moved.
+    void Moved();
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -61,6 +80,7 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    uint64_t poseVersion_ = 1;  // readers start from 0: a new object counts as moved
 };
 
 }  // namespace eng

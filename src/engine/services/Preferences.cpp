@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 
@@ -22,7 +23,7 @@ void Preferences::Open(const std::string& path) {
     values_.clear();
     auto text = files::ReadText(path);
     if (!text) return;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json j = jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         LogWarning("preferences file " + path + " cannot be read; using default preferences");
         return;

@@ -44,14 +44,16 @@ float Canvas::MarginHeight() {
     return f.offsetY / f.scale;
 }
 
+// Never past the reference area's own edge: there the field begins, which the HUD and the panels
+// must not cover, so a safe area larger than the margin is left to overlap them.
 float Canvas::TopEdgeShift() {
     const Fit f = ScreenFit();
-    return (f.offsetY - Screen::SafeArea().top) / f.scale;
+    return std::max(0.0f, f.offsetY - Screen::SafeArea().top) / f.scale;
 }
 
 float Canvas::BottomEdgeShift() {
     const Fit f = ScreenFit();
-    return (f.offsetY - Screen::SafeArea().bottom) / f.scale;
+    return std::max(0.0f, f.offsetY - Screen::SafeArea().bottom) / f.scale;
 }
 
 bool Canvas::IsSortingRoot() const {

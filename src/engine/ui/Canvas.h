@@ -27,7 +27,7 @@ class Canvas : public Component {
     /// Reference pixels between the reference area and the screen's top (or bottom) edge.
     static float MarginHeight();
     /// How far up an object that follows the top edge moves: the margin above, less the part of it
-    /// the safe area takes (more than the margin moves it down). In reference pixels.
+    /// the safe area takes (never below nought). In reference pixels.
     static float TopEdgeShift();
     /// How far down an object that follows the bottom edge moves, likewise.
     static float BottomEdgeShift();

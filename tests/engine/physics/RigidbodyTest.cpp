@@ -56,6 +56,36 @@ TEST_F(Rigidbody, TransformMovedBetweenStepsTeleportsTheBodyKeepingItsVelocity) 
     EXPECT_EQ(rb->position(), p);
 }
 
+// The physics reads only the transforms that moved: a body carried by its parent, and a collider on
+// a child of a moving body, are found where their parents put them.
+TEST_F(Rigidbody, BodiesAndCollidersMovedThroughAParentFollowIt) {
+    eng::GameObject* holder = world.CreateGameObject("holder");
+    eng::Rigidbody2D* rb = Puck(world, {0, 0}, 1);
+    rb->transform().SetParent(&holder->transform());
+    eng::GameObject* wing = world.CreateGameObject("wing", rb->gameObject());
+    wing->transform().SetLocalPosition({1, 0, 0});
+    auto* box = wing->AddComponent<eng::BoxCollider2D>();
+    box->SetSize({0.2f, 0.2f});
+    Frames(3);
+    EXPECT_TRUE(box->OverlapPoint({1, 0}));
+
+    holder->transform().SetPosition(Vec2{2, 1});
+    Frames(1);
+    EXPECT_NEAR(rb->position().x, 2, 1e-4f);
+    EXPECT_NEAR(rb->position().y, 1, 1e-4f);
+    EXPECT_TRUE(box->OverlapPoint({3, 1})) << "the child's fixture rides on the body";
+
+    rb->SetVelocity({1, 0});
+    Frames(30);
+    const float x = rb->position().x;
+    EXPECT_GT(x, 2.3f);
+    EXPECT_NEAR(rb->transform().position().x, x, 1e-4f) << "the step's pose written back";
+    wing->transform().SetLocalScale({3, 1, 1});
+    Frames(1);
+    EXPECT_TRUE(box->OverlapPoint({rb->position().x + 1.25f, 1}))
+        << "and rebuilt when only the child changes";
+}
+
 TEST_F(Rigidbody, PooledBodyPlacedWhileInactiveStartsWhereItWasPut) {
     eng::Rigidbody2D* rb = Ball("ball", {0, 0}, {3, 0});
     Frames(5);

@@ -95,6 +95,16 @@ TEST_F(ParticleTest, ParticlesMoveInScaledTimeAndRepeatWithTheSameSeed) {
     EXPECT_EQ(run(), run());
 }
 
+// How many particles a window emits depends on its frames; the game's draws must not.
+TEST_F(ParticleTest, ParticlesDrawNothingFromTheGameStream) {
+    ParticleSystem* ps = Make(12, 0.5f);
+    const uint64_t draws = Random::DrawCount();
+    ps->Play();
+    ps->Emit(5);
+    EXPECT_EQ(ps->particleCount(), 17u);
+    EXPECT_EQ(Random::DrawCount(), draws);
+}
+
 TEST_F(ParticleTest, TrailPointsAgeOutAndWidthGoesFromHeadToTail) {
     GameObject* go = world.CreateGameObject("ball");
     auto* trail = go->AddComponent<TrailRenderer>();

@@ -139,7 +139,10 @@ TEST_F(RectTransformTest, ScreenEdgesFollowATallScreenClearOfItsSafeArea) {
         int width, height;
         eng::Insets safe;
     };
-    for (const Case& c : {Case{390, 844, {47, 0, 34, 0}}, Case{412, 915, {}}, Case{540, 960, {}}}) {
+    // On a 9:16 screen there is no margin: a safe area there is left alone rather than pushing the
+    // HUD and the panels over the field.
+    for (const Case& c : {Case{390, 844, {47, 0, 34, 0}}, Case{412, 915, {}}, Case{540, 960, {}},
+                          Case{360, 640, {20, 0, 20, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         eng::Screen::SetSize(c.width, c.height);
         eng::Screen::SetSafeArea(c.safe);
@@ -156,9 +159,10 @@ TEST_F(RectTransformTest, ScreenEdgesFollowATallScreenClearOfItsSafeArea) {
         const float scale = static_cast<float>(c.width) / 1080;
         EXPECT_NEAR(middle.y + middle.height / 2, c.height / 2.0f, 0.01f)
             << "the reference area stays centred";
-        EXPECT_NEAR(top.y, c.safe.top, 0.01f);
+        const float margin = (c.height - 1920 * scale) / 2;
+        EXPECT_NEAR(top.y, std::min(c.safe.top, margin), 0.01f);
         EXPECT_NEAR(top.height, 100 * scale, 0.01f);
-        EXPECT_NEAR(bottom.y + bottom.height, c.height - c.safe.bottom, 0.01f);
+        EXPECT_NEAR(bottom.y + bottom.height, c.height - std::min(c.safe.bottom, margin), 0.01f);
         EXPECT_NEAR(fill.y, 0, 0.01f);
         EXPECT_NEAR(fill.height, c.height, 0.01f);
         // A press lands on what is drawn there.

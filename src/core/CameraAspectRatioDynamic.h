@@ -1,7 +1,9 @@
 #pragma once
 // Fits the camera to the screen's shape: the orthographic size comes from the table entry whose
 // aspect ratio is nearest the screen's. Sized at start, and once more if the screen's width changes
-// during the first seconds (a window settling into its final size).
+// during the first seconds (a window settling into its final size, which is logged); and again
+// whenever the screen changes shape later, since a window is resized and a phone's page changes with
+// its browser's bars and rotation (a stale size would put the walls off the screen).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,6 +32,7 @@ class CameraAspectRatioDynamic : public eng::Component {
     std::vector<RatioPerSize> ratiosPerSize = DefaultRatios();
 
     void Start() override;
+    void Update() override;
     void UpdateCameraSize();
 
     /// Largest ratio first; equal ratios keep their order.
@@ -68,6 +71,8 @@ class CameraAspectRatioDynamic : public eng::Component {
 
   private:
     eng::Routine LateStart();
+
+    int fittedWidth_ = 0, fittedHeight_ = 0;  ///< the screen the camera was last sized for
 };
 
 }  // namespace sv

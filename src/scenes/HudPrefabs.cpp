@@ -338,10 +338,10 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 500}, {ring.x, 160}),
                              {hud::kCountdownFont, hud::kTextColor, true});
     ui->btnViewVideo =
-        ButtonObject("btnViewVideo", popup, {w / 2, 250}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+        ButtonObject("btnViewVideo", popup, {w / 2, 265}, {hud::kButtonWidth, hud::kButtonHeight}, true,
                      "gp_continue_button", parts.themed);
     ui->btnNoThanks =
-        ButtonObject("btnNoThanks", popup, {w / 2, 100}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
+        ButtonObject("btnNoThanks", popup, {w / 2, 92}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
                      false, "gp_no_thanks", parts.themed);
 }
 

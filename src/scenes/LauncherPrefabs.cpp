@@ -1,5 +1,6 @@
 #include "scenes/LauncherPrefabs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Tags.h"
@@ -144,7 +145,7 @@ eng::Canvas* BuildInFlightPanel(eng::Transform* parent, BallLauncher* launcher) 
     label->wrap = false;
     auto* fit = label->gameObject()->AddComponent<TextFitWidth>();
     fit->maxFontSize = l::kRecallFontSize;
-    fit->minFontSize = l::kRecallFontSize * 0.6f;
+    fit->minFontSize = std::max(scene::kMinFont, l::kRecallFontSize * 0.6f);
     label->fontSize = l::kRecallFontSize;
     label->color = l::kRecallTextColor;
     label->bold = true;

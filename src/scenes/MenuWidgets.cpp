@@ -187,7 +187,7 @@ eng::Button* MenuWidgets::MakeButton(const std::string& name, eng::GameObject* p
         caption->wrap = false;
         auto* fit = caption->gameObject()->AddComponent<TextFitWidth>();
         fit->maxFontSize = fontSize;
-        fit->minFontSize = fontSize * menu::kCaptionMinScale;
+        fit->minFontSize = std::max(scene::kMinFont, fontSize * menu::kCaptionMinScale);
     }
     return button;
 }

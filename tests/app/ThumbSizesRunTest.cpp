@@ -80,7 +80,7 @@ class ThumbSizesRunTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ThumbSizesRunTest, EveryControlTakesAThumbAndEveryTextReads) {
     // The menus: terms, main menu, episodes and levels, Endless, collection and a picture, settings,
     // the exit dialog.
-    Check(Run({}, R"(dump ui
+    const std::string menus = R"(dump ui
 press TgAccept
 press BtnTermsPlay
 wait 0.8
@@ -119,7 +119,8 @@ key escape
 wait 0.8
 dump ui
 quit
-)"));
+)";
+    Check(Run({}, menus));
     // Play: the HUDs, pause and the continue offer (the board pushed down by hand).
     std::string lose =
         "wait-until-ready\ndump ui\nkey escape\nwait-real 0.5\ndump ui\nkey escape\nwait-real 0.5\n";
@@ -128,6 +129,11 @@ quit
     lose += "quit\n";
     Check(Run({"--debug", "--mode", "normal"}, lose));
     Check(Run({"--debug", "--mode", "endless"}, lose));
+    // The longest words are other languages' (a caption that shrinks to fit stops at the least size).
+    for (const char* lang : {"es", "fr", "de", "it", "pt"}) {
+        Check(Run({"--lang", lang}, menus));
+        Check(Run({"--lang", lang, "--debug", "--mode", "endless"}, lose));
+    }
     // Levels played by the bot: the in-flight panel, the level complete screen, the claim popup.
     std::string watch;
     for (int i = 0; i < 500; ++i) watch += "wait 0.5\ndump ui\n";

@@ -282,6 +282,22 @@ Vec2 TextPosition(CellType kind) {
     return (c[0] + c[1] + c[2]) / 3;
 }
 
+/// How wide a block's number may be: its shape across, with a margin; a triangle's number sits on
+/// its centroid, where the room left of it is a third of a leg.
+float TextRoom(CellType kind) {
+    switch (kind) {
+        case CellType::BlockRectangle:
+            return b::kRectangleLength * b::kTextRoomFill;
+        case CellType::BlockRectangle90:
+            return b::kRectangleWidth * b::kTextRoomFill;
+        case CellType::Block:
+        case CellType::BlockStart:
+            return b::kBlockSize * b::kTextRoomFill;
+        default:
+            return b::kTriangleSize * 2 / 3 * b::kTextRoomFill;
+    }
+}
+
 /// The star swells gently while the aim line points at it ("isAim").
 eng::Animator* AddAimPulse(eng::GameObject* star) {
     auto* animator = star->AddComponent<eng::Animator>();
@@ -423,6 +439,7 @@ Block* BoardPrefabs::BuildBlock(eng::Transform* parent, CellType kind) {
                           : thin             ? b::kThinHitPointTextSize
                           : IsTriangle(kind) ? b::kTriangleHitPointTextSize
                                              : b::kHitPointTextSize;
+    text->maxWidth = TextRoom(kind);
     text->color = star ? b::kStarTextColor : b::kHitPointTextColor;
     text->bold = true;
     text->sortingOrder = b::kOrderBlockText;

@@ -70,6 +70,8 @@ inline constexpr float kStarTextSize = 0.26f;
 inline constexpr float kTriangleHitPointTextSize = kHitPointTextSize * 0.7f / (0.45f + 0.13f);
 /// Thin bricks have little room: their numbers fill the short side so they stay readable.
 inline constexpr float kThinHitPointTextSize = 0.44f;
+/// The part of a block's width its number may fill: a longer number is drawn smaller.
+inline constexpr float kTextRoomFill = 0.85f;
 inline constexpr float kFreedStarGlowDiameter = 1.1f;
 inline constexpr float kBubbleDiameter = 0.85f;
 inline constexpr float kBubbleStroke = 0.04f;

@@ -349,12 +349,16 @@ void BuildFailedPopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     const float h = hud::kFailedHeight, w = hud::kPopupWidth;
     GameObject* popup = Popup("pnlFailedPopup", screen, h, parts);
     ui->pnlFailedPopup = popup->GetComponent<eng::Canvas>();
-    Label(Place("Title", popup, {w / 2, h - 90}, {w - 60, 90}), {hud::kPopupTitleFont, hud::kTextColor, true},
-          "gp_failed_title");
+    ui->txtFailedTitle = Label(Place("Title", popup, {w / 2, h - 90}, {w - 60, 90}),
+                               {hud::kPopupTitleFont, hud::kTextColor, true}, "gp_failed_title")
+                             ->GetComponent<TextLocale>();
     Label(Place("Text", popup, {w / 2, h - 185}, {w - 100, 60}), {hud::kPopupTextFont, hud::kSubtleTextColor},
           "gp_failed_text");
     parts.themed.emplace_back(Label(Place("ScoreTitle", popup, {w / 2, 600}, {w - 100, 44}),
                                     {hud::kPopupTextFont, hud::kPanelBorderColor}, "gp_score_title"));
+    ui->txtNewBest = Label(Place("txtNewBest", popup, {w / 2, hud::kNewBestY}, {w - 100, 60}),
+                           {hud::kPopupTextFont, hud::kNewBestColor, true});
+    ui->txtNewBest->gameObject()->SetActive(false);
     ui->gameoverScoreValueText = Label(Place("gameoverScoreValueText", popup, {w / 2, 525}, {w - 100, 100}),
                                        {hud::kPopupScoreFont, hud::kTextColor, true});
     parts.themed.emplace_back(Label(Place("BestTitle", popup, {w / 2, 430}, {w - 100, 44}),

@@ -103,6 +103,9 @@ inline constexpr float kBannerY = 0.6f, kBannerSize = 0.55f;
 // End-of-episode card, under the sequence's banner so that both show.
 inline constexpr eng::Color kEpisodeBackdropColor = eng::Color::Hex(0x000000, 0.3f);
 inline constexpr float kEpisodeCardY = 620, kEpisodeCardHeight = 380;
+// A new Endless best on the failed popup: between its text and the score.
+inline constexpr float kNewBestY = 655;
+inline constexpr eng::Color kNewBestColor = eng::Color::Hex(0xFFE08A);
 inline constexpr float kEpisodeJoinedFont = 46, kEpisodeOpenedFont = 42;
 inline constexpr float kShipTrailSeconds = 0.22f, kShipTrailWidth = 0.13f;
 

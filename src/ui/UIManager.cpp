@@ -9,6 +9,7 @@
 #include "data/GameSettingManager.h"
 #include "data/LoadSaveManager.h"
 #include "data/Localization.h"
+#include "data/TextLocale.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -98,6 +99,7 @@ void UIManager::Start() {
 
     if (const LoadSaveManager* saves = LoadSaveManager::Instance())
         highScore = saves->CurrentPlayerData().highScoreEndless;
+    highScoreAtStart = highScore;
     SetText(txtHighScoreValue, eng::ToText(highScore));
     SetText(txtScoreValue, "0");
     SetText(txtScoreNormalValue, "0");
@@ -307,8 +309,45 @@ void UIManager::ViewRetryPopup() {
     // The Endless run is over: its best score goes to disk now.
     if (mode == GameMode::Endless)
         if (LoadSaveManager* saves = LoadSaveManager::Instance()) saves->SavePlayerData();
+    ShowRunEnd();
     // A headless run (tests, the bot) ends here; a player in a window chooses retry or home.
     if (eng::Application::isHeadless()) RunStats::Current().result = "gameover";
+}
+
+void UIManager::ShowRunEnd() {
+    const bool endless = mode == GameMode::Endless;
+    if (TextLocale* title = txtFailedTitle.get()) {
+        title->locKey = endless ? "gp_run_over_title" : "gp_failed_title";
+        if (eng::Text* label = title->TextToLoc()) label->text = Localization::GetTextOrMarker(title->locKey);
+    }
+    eng::Text* best = txtNewBest.get();
+    if (!best) return;
+    const bool newBest = endless && scoreTotal > highScoreAtStart;
+    best->gameObject()->SetActive(newBest);
+    if (!newBest) return;
+    best->text = Localization::GetTextOrMarker("gp_new_best");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SoundType::STAR_GAIN_LEVEL);
+    // Its own moment: the line swells in, then keeps beating gently.
+    eng::Transform* t = &best->transform();
+    eng::Ref<eng::Text> ref = best;
+    eng::Tweens()
+        .Value(best->gameObject(), 0.4f, 1.15f, newBestPulse)
+        .Ease(eng::Ease::OutBack)
+        .IgnoreTimeScale()
+        .OnUpdate([t, ref](float s) {
+            if (ref) t->SetLocalScale({s, s, 1});
+        })
+        .OnComplete([t, ref, pulse = newBestPulse] {
+            if (!ref) return;
+            eng::Tweens()
+                .Value(ref->gameObject(), 1.15f, 1, pulse)
+                .Ease(eng::Ease::InOutSine)
+                .IgnoreTimeScale()
+                .Loop(-1, true)
+                .OnUpdate([t, ref](float s) {
+                    if (ref) t->SetLocalScale({s, s, 1});
+                });
+        });
 }
 
 void UIManager::OnRetry(bool /*isNextMode*/) {

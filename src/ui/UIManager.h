@@ -33,6 +33,7 @@ class FeedbackMessagePointHandler;
 class GameOverCollider;
 class GameoverPanel;
 class PanelStarProgressHandler;
+class TextLocale;
 class UINormalLevelCompleteHandler;
 
 class UIManager : public eng::Component {
@@ -74,6 +75,12 @@ class UIManager : public eng::Component {
     eng::Ref<eng::Text> txtNameConstelationNormal, txtSubtitleConstelationNormal, txtScoreNormalValue;
     // Failed popup.
     eng::Ref<eng::Text> gameoverScoreValueText, gameoverHighscoreValueText;
+    /// Its title: "gp_failed_title" for a Normal level, "gp_run_over_title" when an Endless run ends.
+    eng::Ref<TextLocale> txtFailedTitle;
+    /// "gp_new_best", shown with a pulse and a chime when an Endless run beat the best it started with.
+    eng::Ref<eng::Text> txtNewBest;
+    /// Seconds of one swell of the new best's pulse.
+    float newBestPulse = 0.45f;
     /// Pulses of the Endless score and best counters (trigger "Increment").
     eng::Ref<eng::Animator> animScore, animBest;
     /// Danger warning (bool "isActive").
@@ -161,11 +168,14 @@ class UIManager : public eng::Component {
     void WarningCollider_OnTriggerBlock(Block* block);
     void WarningCollider_OnBlockLeave(Block* block);
     void SetWarning(bool active);
+    /// The failed popup's title for the mode, and the new best's moment when there is one.
+    void ShowRunEnd();
 
     int comboCount = 0;
     int scoreCurrent = 0;
     int scoreTotal = 0;
     int highScore = 0;
+    int highScoreAtStart = 0;  ///< the Endless best when this run began
     GameMode mode = GameMode::Normal;
     eng::RoutineHandle rutineCountDown;
     eng::WaitForSeconds oneSecond{1};

@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "data/LevelSaveData.h"
+#include "data/TextLocale.h"
 #include "engine/input/Input.h"
 #include "ui/AnimStartCompleteLevelHandler.h"
 #include "ui/GameoverPanel.h"
@@ -171,6 +172,39 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
         sv::Events::OnGameOver.Invoke();
         EXPECT_EQ(ui->gameoverScoreValueText->text, c.score);
         EXPECT_EQ(ui->gameoverHighscoreValueText->text, c.best);
+    }
+}
+
+// An Endless game over ends a run, not a level: its popup says so, and a run that beat the best it
+// started with (9) says that too, with a moment of its own.
+TEST_F(GameOverScreenTest, AnEndlessRunEndsAsARunAndANewBestIsCelebrated) {
+    struct Case {
+        sv::GameMode mode;
+        int blocks;  // destroyed in one turn: 1 + 2 + ... points
+        std::string title;
+        bool newBest;
+    };
+    for (const Case& c :
+         {Case{sv::GameMode::Endless, 2, "Run over", false}, Case{sv::GameMode::Endless, 4, "Run over", true},
+          Case{sv::GameMode::Normal, 4, "Level failed", false}}) {
+        SCOPED_TRACE(c.blocks);
+        world.Clear();
+        Build(c.mode, 0, [](HudFixture& f) {
+            sv::PlayerSaveData record;
+            record.highScoreEndless = 9;
+            f.saves->SetCurrentPlayerData(record);
+        });
+        for (int i = 0; i < c.blocks; ++i) ui->UpdateScoreByBlock(0);
+        ui->UpdateScoreEndTurn();
+        sv::Events::OnGameOver.Invoke();
+        ASSERT_TRUE(eng::Canvas::IsShown(ui->pnlFailedPopup->gameObject()));
+        EXPECT_EQ(ui->txtFailedTitle->TextToLoc()->text, c.title);
+        EXPECT_EQ(ui->txtNewBest && eng::Canvas::IsShown(ui->txtNewBest->gameObject()), c.newBest);
+        if (c.newBest) {
+            EXPECT_EQ(ui->txtNewBest->text, "New best!");
+            Run(0.15f);
+            EXPECT_NE(ui->txtNewBest->transform().localScale().x, 1) << "it swells in";
+        }
     }
 }
 

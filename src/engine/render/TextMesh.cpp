@@ -1,13 +1,27 @@
 #include "engine/render/TextMesh.h"
 
+#include <cmath>
+
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
 
+float TextMesh::DrawnSize() const {
+    const Vec3 scale = transform().lossyScale();
+    float size = characterSize * std::fabs(scale.y);
+    if (maxWidth <= 0 || size <= 0) return size;
+    const float limit = maxWidth * std::fabs(scale.x);
+    const RenderSystem* fonts = RenderSystem::Get();
+    const float width = fonts ? fonts->TextWidth(text, size, bold)
+                              : static_cast<float>(text.size()) * size * (bold ? 0.55f : 0.5f);
+    return width > limit && width > 0 ? size * limit / width : size;
+}
+
 void TextMesh::Draw(RenderQueue& queue) const {
     if (text.empty() || color.a <= 0) return;
-    float size = characterSize * std::fabs(transform().lossyScale().y);
+    const float size = DrawnSize();
     if (size <= 0) return;
     DrawText t;
     t.text = text;

@@ -14,6 +14,11 @@ class TextMesh : public Renderer {
     Color color = Color::White();
     bool bold = true;
     enum class Anchor { Center, Left, Right } anchor = Anchor::Center;
+    /// Widest the text may be, in world units at scale 1 (0: no limit); a longer text is drawn
+    /// smaller so that it fits.
+    float maxWidth = 0;
+    /// The line height it is drawn at, in world units, after the fit to maxWidth.
+    float DrawnSize() const;
     void Draw(RenderQueue& queue) const override;
 };
 

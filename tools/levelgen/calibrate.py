@@ -2,9 +2,13 @@
 """Calibrates every level with the game's bot and rewrites the level files; checks and reports.
 
 Each level (Normal, and Endless through --endless-level) is played by `starvolley --headless
---autoplay` with seeds 1..10. A level the bot never wins is eased (fewer bricks, and for Normal
-levels one hit point and one difficulty step less, see calibration.EASE_DENSITY) and played again,
-up to --max-ease steps. Then the star fractions of every won Normal level are set from its winning
+--autoplay` with seeds 1..10, Normal levels by the strong and the random player. A Normal level
+that the strong player wins without the continue in fewer seeds than its episode asks (8 in 10 in
+the first episode down to 3 or 4 in the last), or an Endless one it never wins, is eased (fewer
+bricks, and for Normal levels one hit point and one difficulty step less, see
+calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level after the fifth
+episode that random aim wins in 7 of 10 seeds is made harder the same way (up to two steps, never
+again once that proved too hard). Then the star fractions of every won Normal level are set from its winning
 scores (two stars at their median, three at their 80th percentile), the table is written to
 calibration.tsv, and the level files are generated from it exactly as scripts/levels does.
 
@@ -58,10 +62,10 @@ def playable_levels(normal, endless):
     return out
 
 
-def play(exe, resources, level_args, seed, max_sim, power_ups=False):
+def play(exe, resources, level_args, seed, max_sim, power_ups=False, skill="strong"):
     """One headless bot run; its result line as a dict ({"result": "error", ...} when it has none)."""
     data = tempfile.mkdtemp(prefix="calibrate-")
-    bot = ["--autoplay"] + ([] if power_ups else ["--bot-no-powerups"])
+    bot = ["--autoplay", "--bot-skill", skill] + ([] if power_ups else ["--bot-no-powerups"])
     cmd = [exe, "--headless"] + bot + ["--seed", str(seed), "--data-dir", data, "--resources", resources,
                                        "--max-sim-seconds", str(max_sim)] + level_args
     try:
@@ -257,6 +261,40 @@ def _level_order(key):
     return (kind, name, int(rest) if rest.isdigit() else calibration.DIFFICULTY_NAMES.index(rest))
 
 
+def skills_of(key):
+    """The players a level is calibrated with: Normal levels by the strong and the random player (a
+    level that random aim wins is too plain), Endless layouts by the strong one."""
+    return ("strong", "random") if key.startswith("normal/") else ("strong",)
+
+
+def plain_wins(runs):
+    return sum(1 for r in runs if r["result"] == "complete" and not r.get("continues", 0))
+
+
+# The strong player's wins without the continue that a Normal level must reach, from the first
+# episode to the last (a share of the seeds), and the random player's wins after which a level past
+# the first episodes is made harder.
+FLOOR_FIRST, FLOOR_LAST = 0.8, 0.35
+RANDOM_CEILING = 0.7
+LEAST_EASE = -2
+
+
+def ease_step(key, runs, episode_of, ease, max_ease, turned):
+    """+1 to ease a level, -1 to make it harder, 0 to keep it."""
+    strong = runs[(key, "strong")]
+    if not key.startswith("normal/"):
+        return 1 if not any(r["result"] == "complete" for r in strong) and ease < max_ease else 0
+    frac = (episode_of[key] - 1) / (max(episode_of.values()) - 1)
+    floor = FLOOR_FIRST + (FLOOR_LAST - FLOOR_FIRST) * frac
+    if plain_wins(strong) < floor * len(strong):
+        return 1 if ease < max_ease else 0
+    random_wins = plain_wins(runs[(key, "random")])
+    if episode_of[key] > 5 and random_wins >= RANDOM_CEILING * len(strong) and ease > LEAST_EASE and \
+            key not in turned:
+        return -1
+    return 0
+
+
 def ease_table(ease):
     return {key: calibration.Row(key, ease=steps) for key, steps in ease.items()}
 
@@ -269,6 +307,7 @@ def main():
     ap.add_argument("--retry-seeds", type=int, default=10, help="runs of a level after it was eased")
     ap.add_argument("--jobs", type=int, default=6, help="bot runs at a time")
     ap.add_argument("--max-ease", type=int, default=4, help="most ease steps of a level")
+    ap.add_argument("--max-rounds", type=int, default=6, help="rounds of easing and hardening after the first")
     ap.add_argument("--max-sim-seconds", type=float, default=1200, help="game time after which a run is lost")
     ap.add_argument("--fresh", action="store_true", help="start every level from no ease (default: the table's)")
     ap.add_argument("--only", help="calibrate only the levels whose key matches this regular expression "
@@ -300,25 +339,29 @@ def main():
     try:
         _, normal, endless, _ = levelgen.build(sky_data, ease_table(ease))
         todo = sorted(playable_levels(normal, endless))
+        episode_of = {calibration.normal_key(NAMES[ep["typeConstelation"]], lvl["nivel"]): ep["numberEpisode"]
+                      for ep in normal["episodesData"] for lvl in ep["levelsData"]}
+        turned = set()  # hardened levels that proved too hard: never hardened again
         if args.only:
             todo = [key for key in todo if re.search(args.only, key)]
         round_no = 0
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             played_at = {}  # level key -> fingerprint of the layout its results were taken on
-            while todo:
+            while todo and round_no <= args.max_rounds:
                 _, normal, endless, rows = levelgen.build(sky_data, ease_table(ease))
                 levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
                 levels = playable_levels(normal, endless)
                 played_at.update({row.level: row.fingerprint for row in rows if row.level in todo})
                 seeds = range(1, (args.seeds if round_no == 0 else args.retry_seeds) + 1)
-                jobs = {pool.submit(play, args.exe, resources, levels[key][0], seed, args.max_sim_seconds):
-                        (key, seed) for key in todo for seed in seeds}
+                jobs = {pool.submit(play, args.exe, resources, levels[key][0], seed, args.max_sim_seconds, False,
+                                    skill): (key, skill)
+                        for key in todo for seed in seeds for skill in skills_of(key)}
                 print("calibrate: round %d, %d levels, %d runs" % (round_no, len(todo), len(jobs)), flush=True)
-                runs = {key: [] for key in todo}
+                runs = {(key, skill): [] for key in todo for skill in skills_of(key)}
                 for n, job in enumerate(concurrent.futures.as_completed(jobs), 1):
-                    key, _ = jobs[job]
+                    key, skill = jobs[job]
                     r = job.result()
-                    runs[key].append(r)
+                    runs[(key, skill)].append(r)
                     blocks, fractions = levels[key][1], levels[key][2]
                     if r["result"] == "complete" and fractions and \
                             r.get("stars") != calibration.stars(r["score"], blocks, *fractions):
@@ -327,14 +370,17 @@ def main():
                         print("calibrate: no result from: " + r["command"], flush=True)
                     if n % 500 == 0:
                         print("calibrate:   %d of %d runs, %.0f s" % (n, len(jobs), time.time() - started), flush=True)
-                results.update(runs)
-                unwon = [key for key in todo if not any(r["result"] == "complete" for r in runs[key])]
-                todo = [key for key in unwon if ease.get(key, 0) < args.max_ease]
+                results.update({key: runs[(key, "strong")] for key in todo})
+                steps = {key: ease_step(key, runs, episode_of, ease.get(key, 0), args.max_ease, turned)
+                         for key in todo}
+                todo = [key for key, step in steps.items() if step]
                 for key in todo:
-                    ease[key] = ease.get(key, 0) + 1
-                if unwon:
-                    print("calibrate: never won, eased again: %s" % (", ".join(
-                        "%s (%d)" % (key, ease.get(key, 0)) for key in unwon)), flush=True)
+                    if steps[key] > 0 and ease.get(key, 0) < 0:
+                        turned.add(key)
+                    ease[key] = ease.get(key, 0) + steps[key]
+                if todo:
+                    print("calibrate: eased or hardened again: %s" % (", ".join(
+                        "%s (%d)" % (key, ease.get(key, 0)) for key in todo)), flush=True)
                 # Easing a level can change others (no level of an episode asks more than its last):
                 # those are played again on their new layout.
                 _, _, _, rows = levelgen.build(sky_data, ease_table(ease))

@@ -59,6 +59,7 @@ std::string Usage() {
   --bot-skill S         the bot's aim: strong (default), casual or random
   --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
+  --endless-stage N     Endless: start the run at stage N, at that stage's strength (calibration)
   --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
@@ -154,6 +155,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = number(o.levels, 1);
         } else if (arg == "--endless-level") {
             ok = number(o.endlessLevel, 1);
+        } else if (arg == "--endless-stage") {
+            ok = number(o.endlessStage, 1);
         } else if (arg == "--max-sim-seconds") {
             std::string_view v;
             ok = value(v);
@@ -177,6 +180,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
+    if (o.endlessStage > 1 && o.mode != "endless") r.error = "option --endless-stage needs --mode endless";
     return r;
 }
 

@@ -22,6 +22,7 @@ struct Options {
     std::string botSkill = "strong";  ///< "strong", "casual" or "random"
     int levels = 0;                   ///< stop after this many completed levels (0: no limit)
     int endlessLevel = 0;      ///< Endless, development: first play this level of statesLevels (1-based)
+    int endlessStage = 1;      ///< Endless, calibration: the stage the run starts at
     double maxSimSeconds = 0;  ///< stop a run after this much game time (0: the default limit)
     std::string script;        ///< test driver file, "-" for stdin
     std::string screenshot;    ///< PNG to write after `frames` frames

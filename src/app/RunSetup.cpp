@@ -50,14 +50,15 @@ void PrepareLevelRun(const Options& o, TestDriver& driver) {
 }
 
 bool SelectEndlessLevel(const Options& o) {
+    GameManager* game = GameManager::Instance();
+    if (game && o.mode == "endless") game->startStage = o.endlessStage;
     if (o.endlessLevel <= 0) return true;
     const std::vector<StateLevel> levels = LevelFileLoader::LoadEndlesLevels();
-    GameManager* game = GameManager::Instance();
     const size_t index = static_cast<size_t>(o.endlessLevel) - 1;
     if (!game || index >= levels.size() || levels[index].blockData.empty()) return false;
     // Constellation and difficulty name one level of the pool: the generator writes one of each.
     game->testConstelation = levels[index].typeConstelation;
-    game->SetCurrentDifficulty(static_cast<int>(levels[index].typeDifficulty));
+    game->testDifficulty = static_cast<int>(levels[index].typeDifficulty);
     return true;
 }
 

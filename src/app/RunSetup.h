@@ -26,8 +26,9 @@ nlohmann::json DumpSave();
 /// Sets the run's limits and the default start, and registers "save" with the driver. Call after
 /// the run's figures have been reset and before the first scene is built.
 void PrepareLevelRun(const Options& o, TestDriver& driver);
-/// With --endless-level N: the level controller of the built scene plays the N-th level of
-/// statesLevels. False when there is no such playable level.
+/// In Endless mode: the run starts at the stage of --endless-stage; with --endless-level N the level
+/// controller of the built scene plays the N-th level of statesLevels. False when there is no such
+/// playable level.
 bool SelectEndlessLevel(const Options& o);
 /// A Normal run of several levels ends at the last level of its episode (next leads to the menu
 /// there). Call once the gameplay scene is built.

@@ -35,6 +35,8 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_TRUE(r.options.botPowerUps);
     EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
     EXPECT_EQ(r.options.botSkill, "strong");
+    EXPECT_EQ(r.options.endlessStage, 1);
+    EXPECT_EQ(Parse({"--mode", "endless", "--endless-stage", "27"}).options.endlessStage, 27);
     for (const char* skill : {"strong", "casual", "random"})
         EXPECT_EQ(Parse({"--autoplay", "--bot-skill", skill}).options.botSkill, skill);
 }
@@ -51,6 +53,8 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--frames", "3x"},
                                                            {"--bot-skill", "expert"},
                                                            {"--bot-skill"},
+                                                           {"--endless-stage", "3"},
+                                                           {"--mode", "endless", "--endless-stage", "0"},
                                                            {"--endless-level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];

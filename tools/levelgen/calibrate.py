@@ -259,7 +259,7 @@ def main():
             todo = [key for key in todo if re.search(args.only, key)]
         round_no = 0
         played_at = {}  # level key -> fingerprint of the layout its results were taken on
-        while todo and round_no <= args.max_rounds:
+        while todo:
             _, normal, endless, rows = levelgen.build(sky_data, ease_table(ease))
             levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
             levels = playable_levels(normal, endless)
@@ -276,6 +276,8 @@ def main():
                                and r.get("stars") != calibration.stars(r["score"], blocks, *fractions)]
             results.update({key: runs[(key, "strong")] for key in todo})
             steps = {key: ease_step(key, runs, episode_of, ease.get(key, 0), args.max_ease, turned) for key in todo}
+            if round_no == args.max_rounds:  # the levels stay as they were played
+                break
             todo = [key for key, step in steps.items() if step]
             for key in todo:
                 if steps[key] > 0 and ease.get(key, 0) < 0:

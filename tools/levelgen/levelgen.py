@@ -254,14 +254,15 @@ def level_count(n_stars):
 
 # The Endless pool. A run draws three Easy levels, three Medium, three Hard, then Medium and Hard in
 # turn, while the bricks' hit points rise by 8 every stage against the same four balls. Each level
-# shows the stars of a band of rows of its figure (the band with the most of them), its stars in cups
-# and pockets: Easy levels a short band with a few bricks, Medium ones a taller band with more, Hard
-# ones most of the figure with the most bricks, so that every level drawn late in a run can end it
-# and a run ends on whichever level meets the hit points that are too many.
+# shows the stars of a band of rows of its figure without an empty row (the band with the most of
+# them): Easy levels a short band with a brick or two under its stars (random aim rarely frees them
+# before the bricks come down), Medium ones a taller band of stars only, Hard ones most of the figure,
+# one in four with a brick. From the Hard stages on a lone brick outlasts a level of volleys, so a
+# run ends on whichever of those Hard levels it draws first once the hit points are too many.
 ENDLESS = [  # difficulty, rarity, rows of the figure shown, brick counts drawn from, patterns
     (lf.EASY, lf.COMMON, 3, (1, 2), ["shield", "rows"]),
     (lf.MEDIUM, lf.RARE, 5, (0,), ["shield", "rows"]),
-    (lf.HARD, lf.EPIC, 8, (0, 0, 1), ["clusters", "rows"]),
+    (lf.HARD, lf.EPIC, 8, (0, 0, 0, 1), ["clusters", "rows"]),
 ]
 
 

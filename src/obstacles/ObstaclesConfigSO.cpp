@@ -10,9 +10,10 @@
 namespace sv {
 
 std::optional<std::vector<ObstaculeType>> ObstaclesConfigSO::GetObstacle(
-    float percent, std::span<const ObstaculeType> currentObstacles, int levelCount) const {
+    float percent, std::span<const ObstaculeType> currentObstacles, int levelCount, int episode) const {
     for (const ObstacleSpawnData& band : obstaclesLevelsConfig) {
         if (!spawntable::Covers(band, levelCount)) continue;
+        if (episode < band.episodeFrom || episode > band.episodeTo) continue;
         // Every slot of this band is used: a later band covering the level may still have one.
         if (band.spawnPercentLevel.size() <= currentObstacles.size()) continue;
         std::vector<ObstaculeType> result;
@@ -85,6 +86,8 @@ void from_json(const nlohmann::json& j, ObstaclesConfigSO::PoolObstacleSelectDat
 
 void from_json(const nlohmann::json& j, ObstaclesConfigSO::ObstacleSpawnData& band) {
     spawntable::ReadBandHead(j, "ObstacleSpawnData", band);
+    ReadField(j, "episodeFrom", band.episodeFrom);
+    ReadField(j, "episodeTo", band.episodeTo);
     ReadField(j, "poolObstaclesSelect", band.poolObstaclesSelect);
     ReadField(j, "spawnPercentLevel", band.spawnPercentLevel);
     for (float& threshold : band.spawnPercentLevel) threshold = spawntable::Clamp01(threshold);

@@ -29,6 +29,10 @@ class ObstaclesConfigSO {
         /// 0..1 each: level progress from which each obstacle slot is rolled; its length is the most
         /// obstacles the band creates in one level.
         std::vector<float> spawnPercentLevel;
+        /// Normal mode: the episodes the band belongs to (included), so that the obstacles of a
+        /// stretch of episodes keep a theme; every episode unless the table says otherwise.
+        int episodeFrom = 1;
+        int episodeTo = 999;
     };
 
     /// The bands, searched in order.
@@ -36,11 +40,12 @@ class ObstaclesConfigSO {
     /// The file the table is read from, named in the warnings about its bands.
     std::string source;
 
-    /// The kinds to create now: from the first band covering levelCount that still has a free slot,
-    /// one roll per free slot whose threshold percent has reached. Nothing when no band applies.
+    /// The kinds to create now: from the first band covering levelCount (and episode) that still has
+    /// a free slot, one roll per free slot whose threshold percent has reached. Nothing when no band
+    /// applies.
     std::optional<std::vector<ObstaculeType>> GetObstacle(float percent,
                                                           std::span<const ObstaculeType> currentObstacles,
-                                                          int levelCount) const;
+                                                          int levelCount, int episode = 1) const;
     /// One roll over the band's pools, most probable first; nothing when the roll falls past them.
     std::optional<ObstaculeType> GetProbabilityObstacle(
         const ObstacleSpawnData& config, std::span<const ObstaculeType> currentObstacles) const;

@@ -15,6 +15,7 @@
 #include "gameplay/GameManager.h"
 #include "obstacles/Obstacule.h"
 #include "obstacles/PowerUpItemContainerObstacle.h"
+#include "obstacles/SpawnTable.h"
 
 namespace sv {
 namespace {
@@ -68,7 +69,12 @@ void ObstaclesSpawner::CheckAndInstantObstacule() {
     eng::Log(eng::Format("perc : <b>{0}%</b>, countObstacle : <b>{1}</b>, indexLvl : <b>{2}</b>",
                          percent * 100, static_cast<int>(obstaculeslist.size()), levelIndex));
 
-    if (auto kinds = currentConfigObstacle.GetObstacle(percent, obstaclesTypeCreated, levelIndex)) {
+    // Normal episodes may keep their own obstacles; the Endless table has no episodes.
+    const GameSettingManager* game = GameSettingManager::Instance();
+    const int episode = game && game->CurrentMode() == GameMode::Normal
+                            ? spawntable::ClampLevel(game->CurrentEpisode().numberEpisode)
+                            : 1;
+    if (auto kinds = currentConfigObstacle.GetObstacle(percent, obstaclesTypeCreated, levelIndex, episode)) {
         // Counted at once: the slots are used although the obstacles appear one by one.
         obstaclesTypeCreated.insert(obstaclesTypeCreated.end(), kinds->begin(), kinds->end());
         creating.push_back(StartCoroutine(CreateObstacule(std::move(*kinds))));

@@ -128,9 +128,13 @@ TEST_F(ConstelationCollectionTest, TheViewDrawsTheConstellationOnItsStarGrid) {
     sv::StarGridController* grid = panel->starGridConstelation.get();
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->Canvas()->enabled());
+    // The episode's last level: the whole figure (an Endless level may show part of it).
+    const auto episodes = sv::LevelFileLoader::LoadNormalEpisodes();
+    ASSERT_TRUE(episodes.has_value());
     sv::StateLevel level;
-    for (const sv::StateLevel& l : sv::LevelFileLoader::LoadEndlesLevels())
-        if (l.typeConstelation == TypeConstelation::CanisMinor) level = l;
+    for (const sv::EpisodeNormalMode& episode : *episodes)
+        if (episode.typeConstelation == TypeConstelation::CanisMinor)
+            level = episode.levelsData.back().stateLevel;
     size_t stars = 0;
     for (const sv::BlockData& b : level.blockData) stars += b.blockType == sv::CellType::BlockStart ? 1 : 0;
     ASSERT_GT(stars, 1u);

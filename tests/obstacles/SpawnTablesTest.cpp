@@ -84,6 +84,21 @@ TEST_F(SpawnTablesTest, TheFirstCoveringBandWithAFreeSlotDecides) {
     EXPECT_TRUE(table.GetObstacle(0.5f, Kinds{}, 20)) << "lvlTo is included";
 }
 
+TEST_F(SpawnTablesTest, BandsOfAStretchOfEpisodesKeepTheirObstaclesToThoseEpisodes) {
+    auto table = nlohmann::json::parse(R"({"obstaclesLevelsConfig": [
+        {"episodeFrom": 8, "episodeTo": 14, "lvlFrom": 1, "lvlTo": 10, "spawnPercentLevel": [0.1],
+         "poolObstaclesSelect": [{"probability": 1, "obstacleSelect": ["WormHole"]}]},
+        {"lvlFrom": 1, "lvlTo": 10, "spawnPercentLevel": [0.1],
+         "poolObstaclesSelect": [{"probability": 1, "obstacleSelect": ["WanderingMeteor"]}]}]})")
+                     .get<ObstaclesConfigSO>();
+    EXPECT_EQ(*table.GetObstacle(0.5f, Kinds{}, 3, 8), Kinds{ObstaculeType::WormHole});
+    EXPECT_EQ(*table.GetObstacle(0.5f, Kinds{}, 3, 14), Kinds{ObstaculeType::WormHole})
+        << "episodeTo included";
+    EXPECT_EQ(*table.GetObstacle(0.5f, Kinds{}, 3, 15), Kinds{ObstaculeType::WanderingMeteor});
+    EXPECT_EQ(*table.GetObstacle(0.5f, Kinds{}, 3), Kinds{ObstaculeType::WanderingMeteor})
+        << "a table without episodes, as Endless asks it";
+}
+
 TEST_F(SpawnTablesTest, AUniquePoolAlreadyInTheLevelPassesTheRollToTheNextPool) {
     ObstaclesConfigSO table;
     auto band = Band(1, 1, {0},

@@ -138,6 +138,50 @@ def checker(rng, stars, band):
     return pieces
 
 
+def shield(stars):
+    """A cup under every star: the star is met from the side or from above, through a bank shot,
+    not by a straight shot from the launcher."""
+    pieces = []
+    for (r, c) in sorted(stars):
+        piece = {}
+        for dc, kind in ((-1, TRI_UPPER_RIGHT), (0, CELL_RECT), (1, TRI_UPPER_LEFT)):
+            cell = (r + 1, c + dc)
+            if in_grid(*cell) and cell not in stars:
+                piece[cell] = kind
+        if piece:
+            pieces.append(piece)
+    return pieces
+
+
+def pocket(rng, stars):
+    """Every star walled below and on one side, open on the other: a ball that banks off the wall or
+    the top into the open side frees it."""
+    pieces = []
+    for (r, c) in sorted(stars):
+        side = rng.choice([-1, 1]) if 0 < c < COLS - 1 else (1 if c == 0 else -1)
+        piece = {}
+        for cell, kind in (((r + 1, c), CELL_RECT), ((r + 1, c + side), CELL_BLOCK), ((r, c + side), CELL_RECT90),
+                           ((r - 1, c + side), CELL_BLOCK)):
+            if in_grid(*cell) and cell not in stars:
+                piece[cell] = kind
+        if piece:
+            pieces.append(piece)
+    return pieces
+
+
+def clusters(rng, stars):
+    """Tight blocks of 2 x 2 or 3 x 2 bricks away from the stars: a ball sent into the gap beside one
+    rattles through all of it in a single volley."""
+    pieces = []
+    for _ in range(8):
+        w = rng.choice([2, 3])
+        r0, c0 = rng.randrange(0, ROWS - 1), rng.randrange(0, COLS - w + 1)
+        cells = [(r0 + dr, c0 + dc) for dr in range(2) for dc in range(w)]
+        if all(abs(r - sr) + abs(c - sc) > 1 for r, c in cells for sr, sc in stars):
+            pieces.append({cell: CELL_BLOCK for cell in cells})
+    return pieces
+
+
 def mirrored(pieces, stars):
     """The left half of every piece and its mirror image, so that a pattern is symmetric about the
     middle column however many of its pieces the density keeps (pieces only on the right vanish)."""
@@ -162,13 +206,17 @@ PATTERNS = {
     "diamonds": lambda rng, stars: mirrored(diamonds(rng, stars, rng.choice([2, 3])), stars),
     "pillars": lambda rng, stars: mirrored(pillars(rng, stars, rng.choice([3, 4])), stars),
     "checker": lambda rng, stars: checker(rng, stars, rng.choice([3, 4, 5])),
+    "shield": lambda rng, stars: shield(stars),
+    "pocket": pocket,
+    "clusters": lambda rng, stars: mirrored(clusters(rng, stars), stars),
 }
 
 
 def fill(rng, stars, patterns, count, rows=(0, ROWS - 1)):
     """Bricks for one board: pieces of the given patterns, in order, inside the band of rows `rows`
-    (top and bottom included), until `count` bricks are placed (the last piece cut short); then every row keeps a few free
-    cells and, where the bricks close every way up, a lane is carved. Returns {(row, col): CellType}."""
+    (top and bottom included), until `count` bricks are placed (the last piece cut short); then every
+    row keeps a few free cells, where the bricks close every way up a lane is carved, and a row left
+    empty between blocks gets a pair of bricks. Returns {(row, col): CellType}."""
     top, bottom = rows
     bricks = {}
     for name in patterns:
@@ -181,7 +229,24 @@ def fill(rng, stars, patterns, count, rows=(0, ROWS - 1)):
     _open_rows(rng, stars, bricks)
     while not has_open_lane(bricks):
         _carve_lane(rng, bricks)
+    _bridge_empty_rows(rng, stars, bricks)
     return bricks
+
+
+def _bridge_empty_rows(rng, stars, bricks):
+    """A pair of bricks on every row between the lowest and the highest block that holds none, so that
+    each push-down brings something to hit and a cleared field never waits for the next rows."""
+    used = {r for r, _ in stars} | {r for r, _ in bricks}
+    for r in range(min(used), max(used) + 1):
+        if r in used:
+            continue
+        for c in rng.sample(range(MIDDLE), MIDDLE):
+            pair = {(r, c): CELL_BLOCK, (r, COLS - 1 - c): CELL_BLOCK}
+            bricks.update(pair)
+            if has_open_lane(bricks):
+                break
+            for cell in pair:
+                del bricks[cell]
 
 
 def has_open_lane(bricks):

@@ -2,13 +2,17 @@
 """Calibrates every level with the game's bot and rewrites the level files; checks and reports.
 
 Each level (Normal, and Endless through --endless-level) is played by `starvolley --headless
---autoplay` with seeds 1..10. A level the bot never wins is eased (fewer bricks, and for Normal
-levels one hit point and one difficulty step less, see calibration.EASE_DENSITY) and played again,
-up to --max-ease steps. Then the strong, the casual and the random player play every Normal level on
-the same seeds, and on more (up to --max-star-seeds) for a level where the strong or the casual player
-has fewer than calibration.STAR_WINS wins, and the star thresholds are set from their winning scores
-(calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
-generated from it exactly as scripts/levels does.
+--autoplay` with seeds 1..10, Normal levels by the strong and the random player. A Normal level
+that the strong player wins without the continue in fewer seeds than its episode asks (8 in 10 in
+the first episode down to 3 or 4 in the last), or an Endless one it never wins, is eased (fewer
+bricks, and for Normal levels one hit point and one difficulty step less, see
+calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level after the fifth
+episode that random aim wins in 7 of 10 seeds is made harder the same way (up to two steps, never
+again once that proved too hard). Then the strong, the casual and the random player play every
+Normal level on the same seeds, and on more (up to --max-star-seeds) for a level where the strong or
+the casual player has fewer than calibration.STAR_WINS wins, and the star thresholds are set from
+their winning scores (calibration.score_thresholds); the table is written to calibration.tsv, and
+the level files are generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 10] [--retry-seeds 10]
                  [--jobs 6] [--max-ease 4] [--max-star-seeds 100] [--fresh] [--only REGEX]
@@ -25,14 +29,12 @@ them again).
 """
 
 import argparse
-import concurrent.futures
 import json
 import math
 import os
 import re
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -63,26 +65,6 @@ def playable_levels(normal, endless):
         key = calibration.endless_key(NAMES[lvl["typeConstelation"]], lvl["typeDifficulty"])
         out[key] = (["--mode", "endless", "--endless-level", str(i + 1)], len(lvl["blockData"]), None)
     return out
-
-
-def play(exe, resources, level_args, seed, max_sim, power_ups=False):
-    """One headless bot run; its result line as a dict ({"result": "error", ...} when it has none)."""
-    data = tempfile.mkdtemp(prefix="calibrate-")
-    bot = ["--autoplay"] + ([] if power_ups else ["--bot-no-powerups"])
-    cmd = [exe, "--headless"] + bot + ["--seed", str(seed), "--data-dir", data, "--resources", resources,
-                                       "--max-sim-seconds", str(max_sim)] + level_args
-    try:
-        done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=900)
-        lines = [line for line in done.stdout.splitlines() if line.startswith("{")]
-        result = json.loads(lines[-1]) if lines else {}
-        if "result" not in result:
-            result = {"result": "error", "code": done.returncode}
-    except (subprocess.TimeoutExpired, ValueError) as e:
-        result = {"result": "error", "why": type(e).__name__}
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
-    result["command"] = " ".join([exe, "--headless"] + bot + ["--seed", str(seed)] + level_args)
-    return result
 
 
 def overlay_resources(folder):
@@ -187,6 +169,40 @@ def star_wins(args, resources, levels, keys):
     return {key: tuple(wins[(key, skill)] for skill in botruns.SKILLS) for key in keys}
 
 
+def skills_of(key):
+    """The players a level is calibrated with: Normal levels by the strong and the random player (a
+    level that random aim wins is too plain), Endless layouts by the strong one."""
+    return ("strong", "random") if key.startswith("normal/") else ("strong",)
+
+
+def plain_wins(runs):
+    return sum(1 for r in runs if r["result"] == "complete" and not r.get("continues", 0))
+
+
+# The strong player's wins without the continue that a Normal level must reach, from the first
+# episode to the last (a share of the seeds), and the random player's wins after which a level past
+# the first episodes is made harder.
+FLOOR_FIRST, FLOOR_LAST = 0.8, 0.35
+RANDOM_CEILING = 0.7
+LEAST_EASE = -2
+
+
+def ease_step(key, runs, episode_of, ease, max_ease, turned):
+    """+1 to ease a level, -1 to make it harder, 0 to keep it."""
+    strong = runs[(key, "strong")]
+    if not key.startswith("normal/"):
+        return 1 if not any(r["result"] == "complete" for r in strong) and ease < max_ease else 0
+    frac = (episode_of[key] - 1) / (max(episode_of.values()) - 1)
+    floor = FLOOR_FIRST + (FLOOR_LAST - FLOOR_FIRST) * frac
+    if plain_wins(strong) < floor * len(strong):
+        return 1 if ease < max_ease else 0
+    random_wins = plain_wins(runs[(key, "random")])
+    if episode_of[key] > 5 and random_wins >= RANDOM_CEILING * len(strong) and ease > LEAST_EASE and \
+            key not in turned:
+        return -1
+    return 0
+
+
 def ease_table(ease):
     return {key: calibration.Row(key, ease=steps) for key, steps in ease.items()}
 
@@ -199,6 +215,7 @@ def main():
     ap.add_argument("--retry-seeds", type=int, default=10, help="runs of a level after it was eased")
     ap.add_argument("--jobs", type=int, default=6, help="bot runs at a time")
     ap.add_argument("--max-ease", type=int, default=4, help="most ease steps of a level")
+    ap.add_argument("--max-rounds", type=int, default=6, help="rounds of easing and hardening after the first")
     ap.add_argument("--max-sim-seconds", type=float, default=1200, help="game time after which a run is lost")
     ap.add_argument("--fresh", action="store_true", help="start every level from no ease (default: the table's)")
     ap.add_argument("--only", help="calibrate only the levels whose key matches this regular expression "
@@ -235,48 +252,47 @@ def main():
     try:
         _, normal, endless, _ = levelgen.build(sky_data, ease_table(ease))
         todo = sorted(playable_levels(normal, endless))
+        episode_of = {calibration.normal_key(NAMES[ep["typeConstelation"]], lvl["nivel"]): ep["numberEpisode"]
+                      for ep in normal["episodesData"] for lvl in ep["levelsData"]}
+        turned = set()  # hardened levels that proved too hard: never hardened again
         if args.only:
             todo = [key for key in todo if re.search(args.only, key)]
         round_no = 0
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            played_at = {}  # level key -> fingerprint of the layout its results were taken on
-            while todo:
-                _, normal, endless, rows = levelgen.build(sky_data, ease_table(ease))
-                levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
-                levels = playable_levels(normal, endless)
-                played_at.update({row.level: row.fingerprint for row in rows if row.level in todo})
-                seeds = range(1, (args.seeds if round_no == 0 else args.retry_seeds) + 1)
-                jobs = {pool.submit(play, args.exe, resources, levels[key][0], seed, args.max_sim_seconds):
-                        (key, seed) for key in todo for seed in seeds}
-                print("calibrate: round %d, %d levels, %d runs" % (round_no, len(todo), len(jobs)), flush=True)
-                runs = {key: [] for key in todo}
-                for n, job in enumerate(concurrent.futures.as_completed(jobs), 1):
-                    key, _ = jobs[job]
-                    r = job.result()
-                    runs[key].append(r)
-                    blocks, fractions = levels[key][1], levels[key][2]
-                    if r["result"] == "complete" and fractions and \
-                            r.get("stars") != calibration.stars(r["score"], blocks, *fractions):
-                        mismatched.append(r["command"])
-                    if r["result"] == "error":
-                        print("calibrate: no result from: " + r["command"], flush=True)
-                    if n % 500 == 0:
-                        print("calibrate:   %d of %d runs, %.0f s" % (n, len(jobs), time.time() - started), flush=True)
-                results.update(runs)
-                unwon = [key for key in todo if not any(r["result"] == "complete" for r in runs[key])]
-                todo = [key for key in unwon if ease.get(key, 0) < args.max_ease]
-                for key in todo:
-                    ease[key] = ease.get(key, 0) + 1
-                if unwon:
-                    print("calibrate: never won, eased again: %s" % (", ".join(
-                        "%s (%d)" % (key, ease.get(key, 0)) for key in unwon)), flush=True)
-                # Easing a level can change others (no level of an episode asks more than its last):
-                # those are played again on their new layout.
-                _, _, _, rows = levelgen.build(sky_data, ease_table(ease))
-                changed = [row.level for row in rows if row.level in played_at and row.level not in todo
-                           and played_at[row.level] != row.fingerprint]
-                todo += changed
-                round_no += 1
+        played_at = {}  # level key -> fingerprint of the layout its results were taken on
+        while todo:
+            _, normal, endless, rows = levelgen.build(sky_data, ease_table(ease))
+            levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
+            levels = playable_levels(normal, endless)
+            played_at.update({row.level: row.fingerprint for row in rows if row.level in todo})
+            seeds = range(1, (args.seeds if round_no == 0 else args.retry_seeds) + 1)
+            # A runner a round: it reads the level files of the round.
+            runner = botruns.Runner(args.exe, resources, args.jobs, not args.no_cache)
+            batch = {(key, skill): [botruns.Run(levels[key][0], seed, skill, max_sim=args.max_sim_seconds)
+                                    for seed in seeds] for key in todo for skill in skills_of(key)}
+            runs = runner.play_all(batch, "round %d, %d levels" % (round_no, len(todo)))
+            for (key, _), rs in runs.items():
+                blocks, fractions = levels[key][1], levels[key][2]
+                mismatched += ["%s seed %d" % (key, r["seed"]) for r in rs if r["result"] == "complete" and fractions
+                               and r.get("stars") != calibration.stars(r["score"], blocks, *fractions)]
+            results.update({key: runs[(key, "strong")] for key in todo})
+            steps = {key: ease_step(key, runs, episode_of, ease.get(key, 0), args.max_ease, turned) for key in todo}
+            if round_no == args.max_rounds:  # the levels stay as they were played
+                break
+            todo = [key for key, step in steps.items() if step]
+            for key in todo:
+                if steps[key] > 0 and ease.get(key, 0) < 0:
+                    turned.add(key)
+                ease[key] = ease.get(key, 0) + steps[key]
+            if todo:
+                print("calibrate: eased or hardened again: %s" % (", ".join(
+                    "%s (%d)" % (key, ease.get(key, 0)) for key in todo)), flush=True)
+            # Easing a level can change others (no level of an episode asks more than its last):
+            # those are played again on their new layout.
+            _, _, _, rows = levelgen.build(sky_data, ease_table(ease))
+            changed = [row.level for row in rows if row.level in played_at and row.level not in todo
+                       and played_at[row.level] != row.fingerprint]
+            todo += changed
+            round_no += 1
         # The final layouts, played by the three players for the star thresholds.
         _, normal, endless, _ = levelgen.build(sky_data, ease_table(ease))
         levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)

@@ -82,9 +82,9 @@ def _growth_order(grid):
     return [i for p in parts for i in p]
 
 
-def star_records(con, count):
-    """The first `count` stars of the growth order, each with the segments to stars already shown."""
-    shown = set(con.growth[:count])
+def star_records(con, shown):
+    """The stars of the figure with the given indices, each with the segments to the others shown."""
+    shown = set(shown)
     rel = {i: [] for i in shown}
     for a, b in con.grid.edges:
         if a in shown and b in shown:
@@ -93,14 +93,13 @@ def star_records(con, count):
     return records, {con.grid.cells[i] for i in shown}
 
 
-def level_blocks(rng, con, star_count, patterns, brick_count, brick_rows=ROWS):
-    """The level's block records: the first `star_count` stars of the figure and about `brick_count`
+def level_blocks(rng, con, shown, patterns, brick_count):
+    """The level's block records: the stars `shown` (indices into the figure) and about `brick_count`
     bricks, kept to the rows the stars span (and one more on each side), so that a level with part
-    of the figure is as short as that part, and to the lowest `brick_rows` of those rows."""
-    stars, star_cells = star_records(con, star_count)
+    of the figure is as short as that part."""
+    stars, star_cells = star_records(con, shown)
     star_rows = [r for r, _ in star_cells]
-    bottom = min(ROWS - 1, max(star_rows) + 1)
-    band = (max(0, min(star_rows) - 1, bottom - brick_rows + 1), bottom)
+    band = (max(0, min(star_rows) - 1), min(ROWS - 1, max(star_rows) + 1))
     cells = bricks.fill(rng, star_cells, patterns, brick_count, band)
     blocks = stars + [lf.block_record(r, c, kind) for (r, c), kind in cells.items()]
     blocks.sort(key=lambda b: lf.split_cell(b["posCell"]))
@@ -116,37 +115,65 @@ def provisional_star_fractions(blocks):
     return two, round(min(0.9, two * 1.7), 3)
 
 
-def pick_patterns(rng, t, last):
-    if last:  # the finale: the whole figure framed star by star, one more pattern around it
-        return ["halo", rng.choice(["frame", "diamonds", "pillars"]), "rows", "dense_rows"]
+# The finales of the episodes take these designs in turn, so that neighbouring episodes never end
+# alike: the figure boxed star by star, stars in cups under clusters, stars in pockets between
+# pillars, the figure framed with its stars shielded, and shields among diamonds.
+FINALES = [
+    ["halo", "frame", "rows", "dense_rows"],
+    ["shield", "clusters", "dense_rows"],
+    ["pocket", "pillars", "rows", "dense_rows"],
+    ["shield", "frame", "checker", "rows"],
+    ["shield", "diamonds", "dense_rows"],
+]
+
+
+def pick_patterns(rng, t, last, number, episode_frac):
+    """The patterns of a level, in the order the brick count takes them: from the middle of the
+    game on, the stars of a level are shielded or pocketed first, so that aim decides it."""
+    if last:
+        return FINALES[number % len(FINALES)]
+    guard = []
+    if rng.random() < 0.25 + 0.75 * episode_frac:
+        guard = [rng.choice(["shield", "pocket", "shield"])]
     if t < 0.34:
-        return [rng.choice(["rows", "halo", "rows"]), "rows"]
+        return guard + [rng.choice(["rows", "halo", "clusters"]), "rows"]
     if t < 0.67:
-        return [rng.choice(["frame", "diamonds", "pillars", "halo"]), rng.choice(["rows", "checker"]), "rows"]
-    return [rng.choice(["wide_halo", "frame", "diamonds"]), rng.choice(["dense_rows", "checker", "pillars"]),
-            "dense_rows"]
+        return guard + [rng.choice(["frame", "diamonds", "pillars", "clusters"]), rng.choice(["rows", "checker"]),
+                        "rows"]
+    return guard + [rng.choice(["wide_halo", "frame", "diamonds", "clusters"]),
+                    rng.choice(["dense_rows", "checker", "pillars"]), "dense_rows"]
 
 
-# Normal levels: bricks of an episode's first and last level (before easing), grown by up to this
-# share over the episodes, and the share of the figure's stars on the first level.
-NORMAL_BRICKS_FIRST, NORMAL_BRICKS_LAST = 6, 24
-NORMAL_EPISODE_GROWTH = 0.5
-NORMAL_FIRST_STARS = 0.35
+# Normal levels: bricks of an episode's first and last level (before easing) in the first and the
+# last episode, and the share of the figure's stars on an episode's first level (the first episode
+# opens on a single star).
+NORMAL_BRICKS_FIRST = (3, 14)
+NORMAL_BRICKS_LAST = (16, 30)
+NORMAL_FIRST_STARS = (0.0, 0.5)
+# Hit-point base: the first episode starts at 1, the last at 1 + NORMAL_LIFE_GROWTH; within an
+# episode the last level adds up to NORMAL_LIFE_STEPS.
+NORMAL_LIFE_GROWTH = 3
+NORMAL_LIFE_STEPS = 2
+
+
+def _between(pair, f):
+    return pair[0] + (pair[1] - pair[0]) * f
 
 
 def normal_shape(number, n_stars, n_levels, nivel, episode_frac, ease):
     """A Normal level's star count, brick count, hit-point base and difficulty: the first levels of
-    an episode show part of the figure with few bricks, the last one all of it with the most."""
+    an episode show part of the figure with few bricks, the last one all of it with the most, and
+    each episode starts where the one before it started, a little further on."""
     t = (nivel - 1) / (n_levels - 1)
     last = nivel == n_levels
-    count = n_stars if last else max(min(n_stars, 2), math.ceil(n_stars * (NORMAL_FIRST_STARS +
-                                                                           (1 - NORMAL_FIRST_STARS) * t)))
-    bricks_count = (NORMAL_BRICKS_FIRST + (NORMAL_BRICKS_LAST - NORMAL_BRICKS_FIRST) * t) * \
-        (1 + NORMAL_EPISODE_GROWTH * episode_frac) * calibration.EASE_DENSITY ** ease
+    first_share = _between(NORMAL_FIRST_STARS, episode_frac)
+    count = n_stars if last else max(1, math.ceil(n_stars * (first_share + (1 - first_share) * t) - 1e-9))
+    first, last_bricks = _between(NORMAL_BRICKS_FIRST, episode_frac), _between(NORMAL_BRICKS_LAST, episode_frac)
+    bricks_count = _between((first, last_bricks), t) * calibration.EASE_DENSITY ** ease
     hardness = 0.6 * episode_frac + 0.4 * t
     difficulty = lf.EASY if hardness < 0.35 else lf.MEDIUM if hardness < 0.75 else lf.HARD
-    difficulty = max(lf.EASY, difficulty - ease)
-    life = max(1, 1 + (number - 1) // 20 + round(2 * t) - ease)
+    difficulty = min(lf.HARD, max(lf.EASY, difficulty - ease))
+    life = max(1, 1 + round(NORMAL_LIFE_GROWTH * episode_frac) + round(NORMAL_LIFE_STEPS * t) - ease)
     return count, round(bricks_count), life, difficulty
 
 
@@ -166,10 +193,16 @@ def normal_episode(number, con, episode_frac, table, rows):
         rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
         count, bricks_count, life, difficulty = normal_shape(number, n_stars, n_levels, nivel, episode_frac,
                                                              ease_of(nivel))
-        last = nivel == n_levels
-        blocks = level_blocks(rng, con, count, pick_patterns(rng, (nivel - 1) / (n_levels - 1), last),
-                              min(bricks_count, most_bricks))
-        return blocks, life, difficulty
+        patterns = pick_patterns(rng, (nivel - 1) / (n_levels - 1), nivel == n_levels, number, episode_frac)
+        state = rng.getstate()
+        target = min(bricks_count, most_bricks)
+        while True:  # the bricks that bridge empty rows count against the level's share
+            rng.setstate(state)
+            blocks = level_blocks(rng, con, con.growth[:count], patterns, target)
+            excess = sum(1 for b in blocks if b["blockType"] != lf.CELL_STAR) - most_bricks
+            if excess <= 0 or target == 0:
+                return blocks, life, difficulty
+            target = max(0, target - excess)
 
     finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS)
     last_bricks = sum(1 for b in finale if b["blockType"] != lf.CELL_STAR)
@@ -220,37 +253,47 @@ def level_count(n_stars):
 
 
 # The Endless pool. A run draws three Easy levels, three Medium, three Hard, then Medium and Hard in
-# turn, while the bricks' hit points rise by 8 every stage against the same four balls: the Easy
-# levels are small parts of their figures with a brick or two, the Medium ones most of the figure,
-# the Hard ones the whole figure, and the bricks thin out as they harden (from the Medium stages on a
-# lone brick outlasts a whole level of volleys; one Hard level in three keeps one, which ends most
-# runs that meet it without a power-up).
-ENDLESS = [  # difficulty, rarity, share of the figure's stars, brick counts drawn from
-    (lf.EASY, lf.COMMON, 0.4, (1, 1, 2)),
-    (lf.MEDIUM, lf.RARE, 0.7, (0,)),
-    (lf.HARD, lf.EPIC, 1.0, (0, 0, 1)),
+# turn, while the bricks' hit points rise by 8 every stage against the same four balls. Each level
+# shows the stars of a band of rows of its figure without an empty row (the band with the most of
+# them): Easy levels a short band with a brick or two under its stars (random aim rarely frees them
+# before the bricks come down), Medium ones a taller band of stars only, Hard ones most of the figure,
+# one in four with a brick. From the Hard stages on a lone brick outlasts a level of volleys, so a
+# run ends on whichever of those Hard levels it draws first once the hit points are too many.
+ENDLESS = [  # difficulty, rarity, rows of the figure shown, brick counts drawn from, patterns
+    (lf.EASY, lf.COMMON, 3, (1, 2), ["shield", "rows"]),
+    (lf.MEDIUM, lf.RARE, 5, (0,), ["shield", "rows"]),
+    (lf.HARD, lf.EPIC, 8, (0, 0, 0, 1), ["clusters", "rows"]),
 ]
 
 
-# Endless bricks stand in the lowest rows of their level: those arrive with the first push-down,
-# before the chance of doubled hit points starts to grow.
-ENDLESS_BRICK_ROWS = 6
+def densest_band(con, height):
+    """The indices of the figure's stars on the run of at most `height` consecutive rows, each holding
+    a star, that holds the most of them: a level without an empty row between its stars."""
+    by_row = {}
+    for i, (r, _) in enumerate(con.grid.cells):
+        by_row.setdefault(r, []).append(i)
+    best = []
+    for top in sorted(by_row):
+        band = []
+        for r in range(top, top + height):
+            if r not in by_row:
+                break
+            band += by_row[r]
+        if len(band) > len(best):
+            best = band
+    return best
 
 
 def endless_levels(con, table, rows):
     out = []
-    n_stars = len(con.grid.cells)
-    for difficulty, rarity, star_share, brick_counts in ENDLESS:
+    for difficulty, rarity, height, brick_counts, patterns in ENDLESS:
         key = calibration.endless_key(con.name, difficulty)
         ease = table[key].ease if key in table else 0
         rng = random.Random("%s/endless/%s/%d" % (SEED, con.name, difficulty))
         brick_count = rng.choice(brick_counts)
-        t = difficulty / 2
-        patterns = pick_patterns(rng, t, False)
-        count = max(min(n_stars, 2), math.ceil(n_stars * star_share))
-        blocks = level_blocks(rng, con, count, patterns, round(brick_count * calibration.EASE_DENSITY ** ease),
-                              ENDLESS_BRICK_ROWS)
-        if difficulty == lf.HARD and n_stars >= 20:
+        shown = densest_band(con, height)
+        blocks = level_blocks(rng, con, shown, patterns, round(brick_count * calibration.EASE_DENSITY ** ease))
+        if difficulty == lf.HARD and len(shown) >= 20:
             rarity = lf.LEGENDARY
         state = lf.state_level(con.value, rarity, difficulty, blocks)
         rows.append(_table_row(table, key, state, 0, ease))

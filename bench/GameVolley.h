@@ -125,10 +125,10 @@ class GameVolley {
 
 inline constexpr eng::Vec2 kAim{1.2f, 0.0f};
 
-/// The game's heaviest real case: 40 balls in flight at once over the full board, each frame's
-/// cost in milliseconds (frame_ms_p99_40balls_x3 is their 99th percentile).
-inline std::vector<double> RealCaseFrameMs() {
-    GameVolley game(40);
+/// The game's heaviest real case: 40 balls (or `balls`) in flight at once over the full board, each
+/// frame's cost in milliseconds (frame_ms_p99_40balls_x3 is their 99th percentile).
+inline std::vector<double> RealCaseFrameMs(int balls = 40) {
+    GameVolley game(balls);
     game.Fire(kAim, true);
     std::vector<double> frames;
     for (int i = 0; i < 1200; ++i) {

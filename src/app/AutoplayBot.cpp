@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "gameplay/Block.h"
 #include "gameplay/Constelation.h"
@@ -151,6 +152,13 @@ bool SuperBallLoaded(const BallLauncher& launcher) {
 
 }  // namespace
 
+std::optional<BotSkill> BotSkillFromName(std::string_view name) {
+    if (name == "strong") return BotSkill::Strong;
+    if (name == "casual") return BotSkill::Casual;
+    if (name == "random") return BotSkill::Random;
+    return std::nullopt;
+}
+
 PowerUpHandler* AutoplayBot::Pressable(PowerUpType type) const {
     // One press of a kind a volley: a press the game turns down is not repeated for ever.
     if (pressedAtTurn[static_cast<size_t>(type)] == RunStats::Current().turns) return nullptr;
@@ -164,7 +172,8 @@ PowerUpHandler* AutoplayBot::Pressable(PowerUpType type) const {
     return powerUp;
 }
 
-AutoplayBot::AutoplayBot(uint64_t seed, bool usePowerUps) : random(seed), usePowerUps(usePowerUps) {}
+AutoplayBot::AutoplayBot(uint64_t seed, bool usePowerUps, BotSkill skill)
+    : random(seed), usePowerUps(usePowerUps), skill(skill) {}
 
 float AutoplayBot::Range(float from, float to) {
     return std::uniform_real_distribution<float>(from, to)(random);
@@ -191,6 +200,7 @@ void AutoplayBot::BeforeFrame() {
     if (AnswerRewardPopup() || AcceptContinue() || GoToNextLevel()) return;
     const GameManager* gm = GameManager::Instance();
     const BallLauncher* launcher = gm ? gm->BLauncher() : nullptr;
+    if (launcher && RecallLongVolley(*launcher)) return;
     if (!launcher || !gm->CheckValidPlay()) {
         waited = 0;
         return;
@@ -265,6 +275,21 @@ PowerUpHandler* AutoplayBot::ChoosePowerUp(const BallLauncher& launcher) {
     return nullptr;
 }
 
+bool AutoplayBot::RecallLongVolley(const BallLauncher& launcher) {
+    const RunStats& run = RunStats::Current();
+    if (!launcher.IsVolleyInFlight() || run.volleyStart < 0 || recalledTurn == run.turns ||
+        eng::Time::time() - run.volleyStart < kRecallAfterSeconds)
+        return false;
+    const eng::Canvas* panel = launcher.panelReturnBalls.get();
+    const eng::Button* recall = panel ? panel->gameObject()->GetComponentInChildren<eng::Button>() : nullptr;
+    if (!recall || !recall->isActiveAndEnabled() || !recall->IsInteractable() ||
+        !eng::Canvas::IsShown(recall->gameObject()))
+        return false;
+    recalledTurn = run.turns;
+    Tap(recall);
+    return true;
+}
+
 bool AutoplayBot::AnswerRewardPopup() {
     const PowerUpClaimHandler* claim = PowerUpClaimHandler::Instance();
     if (!claim || !claim->IsShowRewardLevel()) return false;
@@ -316,8 +341,8 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
                     0};
     }
 
-    // Candidates: the lowest live row and the stars (where a human would look first), then random
-    // points of the field.
+    // The strong player's candidates: the lowest live row and the stars (where a human would look
+    // first), then random points of the field. The others draw theirs in the arc.
     std::vector<eng::Vec2> aims, freedStars;
     std::vector<LiveBlock> live;
     float lowestY = 1e9f;
@@ -339,11 +364,17 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
             }
             if (std::fabs(at.y - lowestY) <= 1e-3f) lowest.push_back(at);
         }
-    aims.insert(aims.end(), lowest.begin(), lowest.end());
-    for (eng::Vec2& a : aims) a += {Range(-kJitter, kJitter), Range(-kJitter, kJitter)};
-    while (static_cast<int>(aims.size()) < candidates)
-        aims.push_back({Range(kAimArea.x, kAimArea.x + kAimArea.width),
-                        Range(kAimArea.y, kAimArea.y + kAimArea.height)});
+    if (skill == BotSkill::Strong) {
+        aims.insert(aims.end(), lowest.begin(), lowest.end());
+        for (eng::Vec2& a : aims) a += {Range(-kJitter, kJitter), Range(-kJitter, kJitter)};
+        while (static_cast<int>(aims.size()) < candidates)
+            aims.push_back({Range(kAimArea.x, kAimArea.x + kAimArea.width),
+                            Range(kAimArea.y, kAimArea.y + kAimArea.height)});
+    } else {
+        aims.clear();
+        const int draws = skill == BotSkill::Casual ? kCasualCandidates : 1;
+        for (int i = 0; i < draws; ++i) aims.push_back(RandomAimInArc(launcher));
+    }
 
     const bool super = SuperBallLoaded(launcher);
     const eng::Vec2 from = launcher.transform().position().xy();
@@ -361,6 +392,29 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
         if (!best || score > best->score) best = Shot{aim, score};
     }
     return best;
+}
+
+eng::Vec2 AutoplayBot::RandomAimInArc(const BallLauncher& launcher) {
+    const float angle = Range(launcher.minAimAngle, 180 - launcher.minAimAngle);
+    const eng::Vec2 direction = eng::Vec2::FromAngle(angle);
+    const eng::Vec2 from = launcher.transform().position().xy();
+    // The stretch of the ray inside the aim area (slab by slab); any point of it gives the direction.
+    float enter = 0, leave = kFieldAcross;
+    const auto slab = [&](float start, float step, float low, float high) {
+        if (std::fabs(step) < 1e-6f) {
+            if (start < low || start > high) leave = -1;
+            return;
+        }
+        float t0 = (low - start) / step, t1 = (high - start) / step;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    };
+    slab(from.x, direction.x, kAimArea.x, kAimArea.x + kAimArea.width);
+    slab(from.y, direction.y, kAimArea.y, kAimArea.y + kAimArea.height);
+    if (enter <= leave) return from + direction * ((enter + leave) / 2);
+    // A shot this low never crosses the area: the lowest a finger on the field gives that way.
+    return {direction.x < 0 ? kAimArea.x : kAimArea.x + kAimArea.width, kAimArea.y};
 }
 
 }  // namespace sv

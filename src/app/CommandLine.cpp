@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/AutoplayBot.h"
 #include "engine/services/Application.h"
 
 namespace sv {
 namespace {
+
+// Window sides that the picture and its text can be drawn at.
+constexpr int kMinWindowSide = 100, kMaxWindowSide = 8192;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -50,6 +54,7 @@ std::string Usage() {
   --lang CODE           language (en, es, fr, de, it, pt) instead of the system's
   --data-dir DIR        folder of the save file and preferences
   --resources DIR       folder of the game's resources
+  --read-only           read the save file and preferences, never write them
   --verbose             also log informational lines (scene loads, saves, spawns)
   --version             print the version
   --help                this text
@@ -65,12 +70,16 @@ bot, calibration and tests:
   --debug               development keys and debug mode
   --autoplay            the built-in bot plays
   --bot-no-powerups     the bot never presses a power-up (calibration)
+  --bot-skill S         the bot's aim: strong (default), casual or random
   --levels N            stop after N completed levels (Normal: or at the episode's end)
   --endless-level N     Endless: first play the N-th level of statesLevels (level calibration)
+  --endless-stage N     Endless: start the run at stage N, at that stage's strength (calibration)
   --max-sim-seconds S   stop a run after S seconds of game time (headless default: 10800)
   --script FILE|-       run test driver commands from FILE or stdin
   --screenshot FILE.png render and save a PNG (software renderer, no display needed)
   --frames N            frames to run before the screenshot (default 30)
+  --window-size WxH     the window's size (default 540x960), as a phone's screen in CSS pixels
+  --safe-area T,R,B,L   the window's safe-area insets (a phone's notch and home bar)
   --validate-levels     check every level file, report broken records
 )";
 }
@@ -86,6 +95,7 @@ std::string VersionText() {
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
+    bool levelGiven = false;  // --episode or --level
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -130,6 +140,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--bot-skill") {
+            ok = text(o.botSkill);
+            if (ok && !BotSkillFromName(o.botSkill)) {
+                r.error = "option --bot-skill: bad value '" + o.botSkill + "' (strong, casual or random)";
+                ok = false;
+            }
+        } else if (arg == "--read-only") {
+            o.readOnly = true;
         } else if (arg == "--seed") {
             uint64_t s = 0;
             ok = number(s, uint64_t{0});
@@ -153,12 +171,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             }
         } else if (arg == "--episode") {
             ok = number(o.episode, 1);
+            levelGiven = true;
         } else if (arg == "--level") {
             ok = number(o.level, 1);
+            levelGiven = true;
         } else if (arg == "--levels") {
             ok = number(o.levels, 1);
         } else if (arg == "--endless-level") {
             ok = number(o.endlessLevel, 1);
+        } else if (arg == "--endless-stage") {
+            ok = number(o.endlessStage, 1);
         } else if (arg == "--max-sim-seconds") {
             std::string_view v;
             ok = value(v);
@@ -172,6 +194,27 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ok = text(o.screenshot);
         } else if (arg == "--frames") {
             ok = number(o.frames, 1);
+        } else if (arg == "--window-size") {
+            std::string_view v;
+            ok = value(v);
+            const size_t x = v.find('x');
+            ok = ok && x != std::string_view::npos && ParseNumber(v.substr(0, x), o.windowWidth) &&
+                 ParseNumber(v.substr(x + 1), o.windowHeight) && o.windowWidth >= kMinWindowSide &&
+                 o.windowHeight >= kMinWindowSide && o.windowWidth <= kMaxWindowSide &&
+                 o.windowHeight <= kMaxWindowSide;
+            if (!ok) r.error = "option --window-size: bad value '" + std::string(v) + "' (WIDTHxHEIGHT)";
+        } else if (arg == "--safe-area") {
+            std::string_view v;
+            ok = value(v);
+            std::string_view rest = v;
+            for (int k = 0; ok && k < 4; ++k) {
+                const size_t comma = k < 3 ? rest.find(',') : rest.size();
+                ok = comma != std::string_view::npos &&
+                     ParseFiniteNumber(rest.substr(0, comma), o.safeArea[k]) && o.safeArea[k] >= 0;
+                if (ok) rest = k < 3 ? rest.substr(comma + 1) : std::string_view{};
+            }
+            if (!ok)
+                r.error = "option --safe-area: bad value '" + std::string(v) + "' (TOP,RIGHT,BOTTOM,LEFT)";
         } else {
             r.error = "unknown option '" + std::string(arg) + "'";
             ok = false;
@@ -182,6 +225,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.endlessLevel > 0 && o.mode != "endless") r.error = "option --endless-level needs --mode endless";
+    if (o.endlessStage > 1 && o.mode != "endless") r.error = "option --endless-stage needs --mode endless";
+    if (levelGiven && o.mode != "normal") r.error = "options --episode and --level need --mode normal";
     return r;
 }
 

@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    bool readOnly = false;  ///< write neither the save file nor the preferences
     std::string resources;
     std::string lang;
     bool debug = false;
@@ -18,13 +19,19 @@ struct Options {
     int episode = 1;   ///< numberEpisode
     int level = 1;     ///< nivel
     bool autoplay = false;
-    bool botPowerUps = true;   ///< the bot spends the power-ups it holds
-    int levels = 0;            ///< stop after this many completed levels (0: no limit)
+    bool botPowerUps = true;          ///< the bot spends the power-ups it holds
+    std::string botSkill = "strong";  ///< "strong", "casual" or "random"
+    int levels = 0;                   ///< stop after this many completed levels (0: no limit)
     int endlessLevel = 0;      ///< Endless, development: first play this level of statesLevels (1-based)
+    int endlessStage = 1;      ///< Endless, calibration: the stage the run starts at
     double maxSimSeconds = 0;  ///< stop a run after this much game time (0: the default limit)
     std::string script;        ///< test driver file, "-" for stdin
     std::string screenshot;    ///< PNG to write after `frames` frames
     int frames = 30;
+    /// The window's size in window coordinates (CSS pixels in the browser); 0: the default 540 x 960.
+    int windowWidth = 0, windowHeight = 0;
+    /// Safe-area insets of the window (top, right, bottom, left), window coordinates.
+    double safeArea[4] = {0, 0, 0, 0};
     bool validateLevels = false;
     bool help = false;
     bool helpAll = false;

@@ -10,6 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
 #include "launcher/BallLauncher.h"
+#include "launcher/LaunchPreview.h"
 #include "obstacles/AstronautItemObstacle.h"
 #include "obstacles/ObstaclesSpawner.h"
 #include "obstacles/Obstacule.h"
@@ -59,11 +60,17 @@ nlohmann::json DumpLauncher(const BallLauncher* launcher) {
                          {"damage", ball->Damage()}});
     }
     const GameManager* gm = GameManager::Instance();
+    const eng::Vec2 direction = launcher->LaunchDirection();
+    const nlohmann::json keyAim = launcher->IsKeyAiming() ? nlohmann::json(launcher->KeyAimAngle()) : nullptr;
+    const bool aimLine = launcher->launchPreview && launcher->launchPreview->IsLineShown();
     return {{"launcher",
              {{"pos", Point(launcher->transform().position())},
               {"ready", launcher->IsReadyToLaunch()},
               {"validPlay", gm ? gm->CheckValidPlay() : launcher->IsReadyToLaunch()},
               {"ballsReady", launcher->BallsReady()},
+              {"aimLine", aimLine},
+              {"keyAim", keyAim},
+              {"launchDirection", Point({direction.x, direction.y, 0})},
               {"timeScale", eng::Time::timeScale()},
               {"paused", eng::Time::paused()},
               {"balls", std::move(balls)}}}};

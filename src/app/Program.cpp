@@ -1,15 +1,17 @@
 #include "app/Program.h"
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameDumps.h"
 #include "app/HudDump.h"
+#include "app/PageDriver.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SceneDump.h"
@@ -17,14 +19,17 @@
 #include "app/UiDump.h"
 #include "core/RunStats.h"
 #include "data/LevelFileValidator.h"
+#include "data/LoadSaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
@@ -55,10 +60,59 @@ void PrintResult(const std::string& result, double simSeconds) {
                                 {"balls", s.balls},
                                 {"simSeconds", std::round(simSeconds * 1000.0) / 1000.0},
                                 {"longestVolley", std::round(s.longestVolley * 1000.0) / 1000.0},
-                                {"drawn", s.drawn}};
+                                {"drawn", s.drawn},
+                                {"continues", s.continues},
+                                {"emptyTurns", s.emptyTurns}};
+    if (result == "gameover" && s.lostTo)
+        j["lostTo"] = {{"stage", s.lostTo->stage},
+                       {"level", s.lostTo->level},
+                       {"kind", s.lostTo->kind},
+                       {"hitPoints", s.lostTo->hitPoints}};
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
 }
+
+// The signal that asked the game to stop (SIGHUP: the terminal closed, SIGTERM, SIGINT), 0 for none.
+// The one global of the program besides its single instances: a signal handler may safely do
+// nothing but set such a flag, which the frame loop reads.
+volatile std::sig_atomic_t stopSignal = 0;
+
+#ifndef __EMSCRIPTEN__
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+#endif
+
+/// While it lives, SIGHUP, SIGTERM and SIGINT end the run as a quit does (the save written, the
+/// result line printed) instead of killing the game; the handlers before it come back after it.
+/// They replace the window library's own (which turn SIGINT and SIGTERM into a quit event but leave
+/// SIGHUP deadly); the library keeps to handlers it finds in place.
+class StopSignals {
+  public:
+    StopSignals() {
+        stopSignal = 0;
+#ifndef __EMSCRIPTEN__
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &before_[i]);
+#endif
+    }
+    ~StopSignals() {
+#ifndef __EMSCRIPTEN__
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
+#endif
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+#ifndef __EMSCRIPTEN__
+    static constexpr std::array<int, 3> kSignals{SIGHUP, SIGTERM, SIGINT};
+    std::array<struct sigaction, 3> before_{};
+#endif
+};
 
 /// What a run owns and plays with, frame after frame.
 struct Run {
@@ -71,8 +125,54 @@ struct Run {
     int frame = 0;
     int exitCode = 0;
     bool screenshotTaken = false;
-    std::chrono::steady_clock::time_point last;  ///< when the last windowed frame started
+    std::chrono::steady_clock::time_point last;      ///< when the last windowed frame started
+    std::unique_ptr<eng::files::FileLock> dataLock;  ///< held while the run plays
+    std::unique_ptr<StopSignals> signals;            ///< caught while the run plays
 };
+
+constexpr const char* kPrefsFile = "prefs.json";
+/// The lock file that makes one game the writer of a data folder.
+constexpr const char* kDataLockFile = "starvolley.lock";
+
+/// One game writes a data folder at a time: the copy that holds the folder's lock. Another copy in
+/// a window stops (the player already has the game open); a headless one plays on without writing,
+/// as a --read-only run does. False when the run must stop.
+bool HoldDataFolder(const Options& o, bool window, std::unique_ptr<eng::files::FileLock>& lock) {
+    const std::string& data = eng::Application::persistentDataPath();
+    // Its free uses and its levels played at will are not the player's progress.
+    if (o.debug) eng::LogWarning("debug mode: this run writes no save");
+    if (o.readOnly) {
+        eng::Application::SetDataReadOnly(true);
+        eng::LogWarning("read-only: this run writes neither the save nor the preferences");
+        return true;
+    }
+    if (data.empty()) return true;
+    lock = std::make_unique<eng::files::FileLock>(eng::files::Join(data, kDataLockFile));
+    switch (lock->state()) {
+        case eng::files::FileLock::State::Held:
+            // Only this copy writes here now: what a killed write left behind goes.
+            eng::files::RemoveLeftTemporaries(
+                eng::files::Join(data, std::string(LoadSaveManager::SAVE_DATA_FILE)));
+            eng::files::RemoveLeftTemporaries(eng::files::Join(data, kPrefsFile));
+            return true;
+        case eng::files::FileLock::State::Unavailable:
+            // A folder without locks (read-only, a file system without them): the saves say what fails.
+            eng::Log("cannot lock the data folder " + data + ": " + lock->error());
+            return true;
+        case eng::files::FileLock::State::Busy:
+            break;
+    }
+    if (window) {
+        std::fprintf(stderr, "starvolley: the game is already running with the data folder '%s'\n",
+                     data.c_str());
+        return false;
+    }
+    eng::Application::SetDataReadOnly(true);
+    eng::LogWarning("the data folder " + data +
+                    " is in use by another copy of the game: this run writes neither the save nor the "
+                    "preferences");
+    return true;
+}
 
 /// Sets up the services every run needs; false when the folder named by --data-dir cannot be used
 /// (a regular file, or a folder that cannot be made): the progress would go somewhere else.
@@ -87,10 +187,11 @@ bool SetUpServices(const Options& o, uint64_t seed, const std::string& resources
     eng::Application::SetPersistentDataPath(data);
     eng::Application::SetHeadless(o.headless);
     eng::Application::SetDebug(o.debug);
+    eng::Application::SetDataReadOnly(false);
     eng::Application::SetSystemLanguage(eng::Application::DetectSystemLanguage());
     eng::Application::SetChosenLanguage(o.lang.empty() ? eng::SystemLanguage::Unknown
                                                        : eng::Application::LanguageFromCode(o.lang));
-    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, "prefs.json"));
+    if (!data.empty()) eng::Preferences::Instance().Open(eng::files::Join(data, kPrefsFile));
     eng::Random::InitState(seed);
     return true;
 }
@@ -151,26 +252,25 @@ int RunProgram(int argc, char** argv) {
                                         : ("levels: " + std::to_string(broken) + " broken records").c_str());
         return broken == 0 ? 0 : 1;
     }
+    std::unique_ptr<eng::files::FileLock> dataLock;
+    if (!HoldDataFolder(o, wantsWindow, dataLock)) return kExitFailure;
+    auto signals = std::make_unique<StopSignals>();
 
     // In the browser the page plays the frames after this call has returned: what the frames use
     // lives in the run, which the loop keeps.
     auto run = std::make_shared<Run>();
     run->options = o;
+    run->dataLock = std::move(dataLock);
+    run->signals = std::move(signals);
     TestDriver& driver = run->driver;
-    run->bot = AutoplayBot(seed, o.botPowerUps);
+    run->bot = AutoplayBot(seed, o.botPowerUps, BotSkillFromName(o.botSkill).value_or(BotSkill::Strong));
     bool scripted = !o.script.empty();
     if (scripted) {
-        std::string error;
-        bool ok = false;
-        if (o.script == "-") {
-            ok = driver.Load(std::cin, error);
-        } else {
-            std::ifstream file(o.script);
-            if (!file) {
-                std::fprintf(stderr, "starvolley: cannot open script '%s'\n", o.script.c_str());
-                return kExitUsage;
-            }
-            ok = driver.Load(file, error);
+        std::string error, text;
+        bool ok = TestDriver::ReadScript(o.script, text, error);
+        if (ok) {
+            std::istringstream lines(text);
+            ok = driver.Load(lines, error);
         }
         if (!ok) {
             std::fprintf(stderr, "starvolley: %s\n", error.c_str());
@@ -183,6 +283,12 @@ int RunProgram(int argc, char** argv) {
     render.headless = o.headless && o.screenshot.empty();
     render.offscreen = !o.screenshot.empty();
     render.title = "Starvolley";
+    if (o.windowWidth > 0) {
+        render.width = o.windowWidth;
+        render.height = o.windowHeight;
+    }
+    eng::Screen::SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                              static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
     auto* renderSystem = world.AddSystem(std::make_unique<eng::RenderSystem>(render));
     world.AddSystem(std::make_unique<eng::UISystem>(world));
     auto* audio = world.AddSystem(std::make_unique<eng::AudioSystem>(o.headless || !o.screenshot.empty()));
@@ -201,14 +307,27 @@ int RunProgram(int argc, char** argv) {
         return cam ? cam->WorldToScreenPoint({p.x, p.y, 0}) : p;
     });
     RegisterUiDriver(driver, world);
+    // Where the world lies in the window: window = origin + unit * world, per axis (the page's tests
+    // aim a finger at what `dump board` shows).
+    driver.RegisterDump("camera", [] {
+        eng::Camera* cam = eng::Camera::main();
+        if (!cam) return nlohmann::json{{"camera", nullptr}};
+        const eng::Vec2 origin = eng::Screen::ToWindow(cam->WorldToScreenPoint({0, 0, 0}));
+        const eng::Vec2 one = eng::Screen::ToWindow(cam->WorldToScreenPoint({1, 1, 0}));
+        return nlohmann::json{
+            {"camera", {{"origin", {origin.x, origin.y}}, {"unit", {one.x - origin.x, one.y - origin.y}}}}};
+    });
     driver.RegisterDump("scene", [&world] { return DumpScene(world); });
     RegisterHudDump(driver, world);
     RegisterGameDumps(driver, world);
     driver.RegisterDump("prefs", [] {
         auto text = eng::files::ReadText(eng::Preferences::Instance().path());
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+        nlohmann::json j = text ? eng::jsontext::ParseOrDiscarded(*text) : nlohmann::json::object();
         return nlohmann::json{{"prefs", j.is_discarded() ? nlohmann::json::object() : j}};
     });
+
+    // In the browser the page may drive the run too (window.starvolley.driver).
+    AttachPageDriver(std::shared_ptr<TestDriver>(run, &run->driver));
 
     RunStats::Reset();
     if (!o.mode.empty()) RunStats::Current().mode = o.mode;
@@ -222,6 +341,7 @@ int RunProgram(int argc, char** argv) {
         return kExitUsage;
     }
     EndNormalRunAtEpisodeEnd();
+    RecordOnlyAnUnlockedStart(o);
 
     run->timeLimit = GameTimeLimit(o);
     // In the browser a bot run ends with the game, like a headless one, so the page can read it.
@@ -230,7 +350,8 @@ int RunProgram(int argc, char** argv) {
     auto playFrame = [run, renderSystem, audio, scripted, windowed, endsWithGame]() -> bool {
         Run& r = *run;
         const Options& o = r.options;
-        if (scripted) {
+        if (stopSignal != 0) r.result = "quit";
+        if ((scripted || eng::platform::kBrowser) && r.result.empty()) {
             r.driver.BeforeFrame(r.world);
             if (r.driver.quitRequested()) r.result = "quit";
         }

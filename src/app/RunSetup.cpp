@@ -8,6 +8,8 @@
 #include "data/GameSettingManager.h"
 #include "data/LevelFileLoader.h"
 #include "data/LoadSaveManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/platform/MainLoop.h"
 #include "gameplay/GameManager.h"
 #include "scenes/GameplayScene.h"
@@ -32,6 +34,21 @@ std::string StartSelectionError(const Options& o) {
     return {};
 }
 
+void RecordOnlyAnUnlockedStart(const Options& o) {
+    LoadSaveManager* saves = LoadSaveManager::Instance();
+    if (o.mode != "normal" || !saves) return;
+    const NormalLevelLookup found = GameplayScene::FindNormalLevel(o.episode, o.level);
+    if (!found.episode) return;
+    if (saves->CurrentPlayerData().IsLevelUnlocked(found.episode->numberEpisode,
+                                                   found.episode->typeConstelation, o.level))
+        return;
+    // The player has not reached it: played, as asked, but it unlocks nothing.
+    saves->SetRecordsLevels(false);
+    eng::LogWarning(
+        eng::Format("episode {0} level {1} is not unlocked in this save: it is played but not recorded",
+                    o.episode, o.level));
+}
+
 double GameTimeLimit(const Options& o) {
     if (o.maxSimSeconds > 0) return o.maxSimSeconds;
     return o.headless ? kDefaultMaxSimSeconds : 0;
@@ -50,14 +67,15 @@ void PrepareLevelRun(const Options& o, TestDriver& driver) {
 }
 
 bool SelectEndlessLevel(const Options& o) {
+    GameManager* game = GameManager::Instance();
+    if (game && o.mode == "endless") game->startStage = o.endlessStage;
     if (o.endlessLevel <= 0) return true;
     const std::vector<StateLevel> levels = LevelFileLoader::LoadEndlesLevels();
-    GameManager* game = GameManager::Instance();
     const size_t index = static_cast<size_t>(o.endlessLevel) - 1;
     if (!game || index >= levels.size() || levels[index].blockData.empty()) return false;
     // Constellation and difficulty name one level of the pool: the generator writes one of each.
     game->testConstelation = levels[index].typeConstelation;
-    game->SetCurrentDifficulty(static_cast<int>(levels[index].typeDifficulty));
+    game->testDifficulty = static_cast<int>(levels[index].typeDifficulty);
     return true;
 }
 

@@ -1,7 +1,14 @@
 #include "app/TestDriver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <istream>
 
 #include "app/CommandLine.h"
@@ -21,10 +28,11 @@ struct Spec {
 const Spec kSpecs[] = {
     {"press", 1, 1, false},    {"tap", 2, 2, true},
     {"drag", 4, 5, true},      {"pointer", 3, 3, false},
-    {"key", 1, 1, false},      {"wait", 1, 1, true},
+    {"key", 1, 2, false},      {"wait", 1, 1, true},
     {"wait-real", 1, 1, true}, {"wait-until-ready", 0, 0, false},
     {"pause", 0, 0, false},    {"resume", 0, 0, false},
     {"quit", 0, 0, false},     {"dump", 1, 1, false},
+    {"pad", 2, 3, false},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -59,16 +67,121 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     return true;
 }
 
-eng::KeyCode KeyFromName(const std::string& name) {
-    if (name == "escape") return eng::KeyCode::Escape;
-    if (name == "space") return eng::KeyCode::Space;
-    return eng::KeyCode::A;
+struct KeyName {
+    const char* name;
+    eng::KeyCode key;
+};
+const KeyName kKeys[] = {
+    {"escape", eng::KeyCode::Escape}, {"space", eng::KeyCode::Space}, {"enter", eng::KeyCode::Return},
+    {"left", eng::KeyCode::Left},     {"right", eng::KeyCode::Right}, {"up", eng::KeyCode::Up},
+    {"down", eng::KeyCode::Down},     {"shift", eng::KeyCode::Shift}, {"tab", eng::KeyCode::Tab},
+    {"a", eng::KeyCode::A},           {"d", eng::KeyCode::D},         {"r", eng::KeyCode::R},
+    {"1", eng::KeyCode::Alpha1},      {"2", eng::KeyCode::Alpha2},    {"3", eng::KeyCode::Alpha3},
+    {"4", eng::KeyCode::Alpha4},
+};
+
+struct PadName {
+    const char* name;
+    eng::PadButton button;
+};
+const PadName kPadButtons[] = {
+    {"a", eng::PadButton::A},           {"b", eng::PadButton::B},
+    {"x", eng::PadButton::X},           {"y", eng::PadButton::Y},
+    {"start", eng::PadButton::Start},   {"back", eng::PadButton::Back},
+    {"up", eng::PadButton::DPadUp},     {"down", eng::PadButton::DPadDown},
+    {"left", eng::PadButton::DPadLeft}, {"right", eng::PadButton::DPadRight},
+};
+
+/// The keys of `shift+left` style chords; false when a name is unknown.
+bool KeysFromChord(const std::string& chord, std::vector<eng::KeyCode>& keys) {
+    size_t from = 0;
+    while (from <= chord.size()) {
+        const size_t plus = chord.find('+', from);
+        const std::string name =
+            chord.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const KeyName& k) { return name == k.name; });
+        if (it == std::end(kKeys)) return false;
+        keys.push_back(it->key);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    return true;
 }
 
-constexpr double kReadyTimeout = 300;  // game seconds before wait-until-ready gives up
+std::string KeyNames() {
+    std::string names;
+    for (const KeyName& k : kKeys) names += std::string(names.empty() ? "" : ", ") + k.name;
+    return names;
+}
+
+// Real seconds before wait-until-ready gives up: it counts on while the game is paused.
+constexpr double kReadyTimeout = 300;
+// No command is longer; a longer line (a script read from a device that never ends a line) is
+// refused before it fills the memory.
+constexpr size_t kMaxLineLength = 4096;
+constexpr size_t kMaxScriptBytes = 16 << 20;
+
+/// Reads one line of at most kMaxLineLength characters; false at the end of the text, or with
+/// `tooLong` set when the line goes on beyond that.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() >= kMaxLineLength) {
+            tooLong = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
 constexpr double kDefaultDragSeconds = 0.3;
 
 }  // namespace
+
+bool TestDriver::ReadScript(const std::string& source, std::string& text, std::string& error) {
+    const int fd = source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    auto fail = [&](const std::string& why) {
+        error = "cannot read script '" + source + "': " + why;
+        if (fd >= 0 && fd != STDIN_FILENO) ::close(fd);
+        return false;
+    };
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return fail("it is a folder");
+    text.clear();
+    char chunk[65536];
+    size_t lineStart = 0, lines = 1;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+        // A device that never ends a line, or never ends, is no script: stopped before it fills the
+        // memory.
+        for (size_t i = text.size() - static_cast<size_t>(n); i < text.size(); ++i) {
+            if (text[i] != '\n') continue;
+            lineStart = i + 1;
+            ++lines;
+        }
+        if (text.size() - lineStart > kMaxLineLength)
+            return fail("line " + std::to_string(lines) + " is longer than " +
+                        std::to_string(kMaxLineLength) + " characters");
+        if (text.size() > kMaxScriptBytes)
+            return fail("more than " + std::to_string(kMaxScriptBytes) + " bytes");
+    }
+    if (fd != STDIN_FILENO) ::close(fd);
+    return true;
+}
 
 const std::vector<std::string>& TestDriver::CommandNames() {
     static const std::vector<std::string> names = [] {
@@ -81,37 +194,81 @@ const std::vector<std::string>& TestDriver::CommandNames() {
 
 bool TestDriver::Load(std::istream& in, std::string& error) {
     std::string text;
-    int lineNo = 0;
-    while (std::getline(in, text)) {
-        ++lineNo;
-        auto fail = [&](const std::string& why) {
-            error = "script line " + std::to_string(lineNo) + ": " + why;
+    bool tooLong = false;
+    for (;;) {
+        const bool read = ReadLine(in, text, tooLong);
+        ++linesRead_;
+        if (tooLong) {
+            error = "script line " + std::to_string(linesRead_) + ": longer than " +
+                    std::to_string(kMaxLineLength) + " characters";
             return false;
-        };
-        std::vector<std::string> words;
-        if (!SplitWords(text, words)) return fail("a quoted name is not closed");
-        if (words.empty()) continue;
-        Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
-        const Spec* spec = FindSpec(c.name);
-        if (!spec) return fail("unknown command '" + c.name + "'");
-        if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
-            return fail("wrong number of arguments for '" + c.name + "'");
-        size_t firstNumber = c.name == "pointer" ? 1 : 0;
-        if (spec->numeric || c.name == "pointer") {
-            for (size_t i = firstNumber; i < c.args.size(); ++i) {
-                double v = 0;
-                if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
-                c.numbers.push_back(v);
-            }
         }
-        if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
-            return fail("pointer takes down, move or up");
-        if (c.name == "key" && c.args[0] != "escape" && c.args[0] != "space" && c.args[0] != "a")
-            return fail("key takes escape, space or a");
-        if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
-            return fail(c.name + " takes a positive number of seconds");
-        commands_.push_back(std::move(c));
+        if (!read) break;
+        if (!Parse(text, linesRead_, error)) return false;
     }
+    --linesRead_;  // the read that found the end
+    // A text that could not be read to its end is no script.
+    if (in.bad()) {
+        error = "the script cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool TestDriver::Feed(const std::string& line, std::string& error) {
+    ++linesRead_;
+    if (line.size() > kMaxLineLength || line.find('\n') != std::string::npos) {
+        error = "script line " + std::to_string(linesRead_) + ": one line of at most " +
+                std::to_string(kMaxLineLength) + " characters";
+        return false;
+    }
+    return Parse(line, linesRead_, error);
+}
+
+bool TestDriver::Parse(const std::string& text, int lineNo, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(lineNo) + ": " + why;
+        return false;
+    };
+    std::vector<std::string> words;
+    if (!SplitWords(text, words)) return fail("a quoted name is not closed");
+    if (words.empty()) return true;
+    Command c{lineNo, words.front(), {words.begin() + 1, words.end()}, {}};
+    const Spec* spec = FindSpec(c.name);
+    if (!spec) return fail("unknown command '" + c.name + "'");
+    if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
+        return fail("wrong number of arguments for '" + c.name + "'");
+    size_t firstNumber = c.name == "pointer" ? 1 : 0;
+    if (spec->numeric || c.name == "pointer") {
+        for (size_t i = firstNumber; i < c.args.size(); ++i) {
+            double v = 0;
+            if (!ParseFiniteNumber(c.args[i], v)) return fail("'" + c.args[i] + "' is not a number");
+            c.numbers.push_back(v);
+        }
+    }
+    if (c.name == "pointer" && c.args[0] != "down" && c.args[0] != "move" && c.args[0] != "up")
+        return fail("pointer takes down, move or up");
+    if (c.name == "key") {
+        std::vector<eng::KeyCode> keys;
+        if (!KeysFromChord(c.args[0], keys))
+            return fail("key takes a key name or names joined by + (" + KeyNames() + ")");
+        if (c.args.size() > 1 &&
+            (!ParseFiniteNumber(c.args[1], c.numbers.emplace_back()) || c.numbers[0] < 0))
+            return fail("key takes a positive number of seconds to hold the keys");
+    }
+    if (c.name == "pad") {
+        const bool button = c.args[0] == "button" && c.args.size() == 2 &&
+                            std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
+                                        [&](const PadName& p) { return c.args[1] == p.name; });
+        bool stick = c.args[0] == "stick" && c.args.size() == 3;
+        for (size_t i = 1; stick && i < 3; ++i)
+            stick = ParseFiniteNumber(c.args[i], c.numbers.emplace_back());
+        if (!button && !stick)
+            return fail("pad takes button a|b|x|y|start|back|up|down|left|right, or stick X Y");
+    }
+    if ((c.name == "wait" || c.name == "wait-real") && c.numbers[0] < 0)
+        return fail(c.name + " takes a positive number of seconds");
+    commands_.push_back(std::move(c));
     return true;
 }
 
@@ -129,6 +286,10 @@ void TestDriver::Dump(const std::string& what) const {
         if (j.is_object() && !j.contains("dump")) j["dump"] = what;
     }
     std::string line = j.dump();
+    if (output_) {
+        output_(line);
+        return;
+    }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -138,9 +299,15 @@ void TestDriver::BeforeFrame(eng::World& world) {
     const eng::Clock& clock = world.clock();
     // The first scene wires its buttons when it starts, in the first frame: commands wait for it.
     if (clock.frameCount == 0) return;
-    // Release a key pressed for one frame.
+    // Release the keys and the pad button once they have been held for their time (one frame when
+    // no time was given).
     if (keyHeld_) {
-        eng::Input::ReleaseKey(static_cast<eng::KeyCode>(heldKey_));
+        keyHoldLeft_ -= clock.unscaledDeltaTime;
+        if (keyHoldLeft_ > 1e-6) return;
+        for (eng::KeyCode k : heldKeys_) eng::Input::ReleaseKey(k);
+        if (heldPad_) eng::Input::ReleasePadButton(*heldPad_);
+        heldKeys_.clear();
+        heldPad_.reset();
         keyHeld_ = false;
     }
     if (waitLeft_ > 0) {
@@ -161,7 +328,7 @@ void TestDriver::BeforeFrame(eng::World& world) {
         return;  // the release needs its frame before the next command
     }
     if (waitingReady_) {
-        readyWaited_ += clock.deltaTime;
+        readyWaited_ += clock.unscaledDeltaTime;
         if (ready_ && !ready_() && readyWaited_ < kReadyTimeout) return;
         if (readyWaited_ >= kReadyTimeout) eng::LogWarning("wait-until-ready: the game never became ready");
         waitingReady_ = false;
@@ -198,8 +365,22 @@ bool TestDriver::Step(eng::World& world) {
         return true;
     }
     if (c.name == "key") {
-        heldKey_ = static_cast<int>(KeyFromName(c.args[0]));
-        eng::Input::PressKey(static_cast<eng::KeyCode>(heldKey_));
+        heldKeys_.clear();
+        KeysFromChord(c.args[0], heldKeys_);
+        for (eng::KeyCode k : heldKeys_) eng::Input::PressKey(k);
+        keyHoldLeft_ = c.numbers.empty() ? 0 : c.numbers[0];
+        keyHeld_ = true;
+        return false;
+    }
+    if (c.name == "pad") {
+        if (c.args[0] == "stick") {
+            eng::Input::SetPadStick({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+            return false;  // the stick stays where it was put; the game sees it from this frame
+        }
+        for (const PadName& p : kPadButtons)
+            if (c.args[1] == p.name) heldPad_ = p.button;
+        if (heldPad_) eng::Input::PressPadButton(*heldPad_);
+        keyHoldLeft_ = 0;
         keyHeld_ = true;
         return false;
     }

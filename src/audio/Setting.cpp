@@ -77,7 +77,7 @@ void Setting::ResetHighscore() {
     if (UIManager* hud = gameObject()->world()->FindObjectOfType<UIManager>())
         hud->ResetHighScore();
     else
-        UIManager::RecordHighScore(0);
+        UIManager::ClearHighScore();
 }
 
 void Setting::Open(bool homeEnable) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/JsonField.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -27,7 +28,7 @@ void from_json(const nlohmann::json& j, SoundConfigSO& config) {
 SoundConfigSO SoundConfigSO::Load(const std::string& resource) {
     auto text = eng::Resources::LoadText(resource);
     if (!text) return {};
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = eng::jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         eng::LogWarning("sounds: " + resource + " is not a JSON object; the game plays no sound");
         return {};

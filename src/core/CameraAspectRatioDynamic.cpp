@@ -13,7 +13,13 @@ void CameraAspectRatioDynamic::Start() {
     StartCoroutine(LateStart());
 }
 
+void CameraAspectRatioDynamic::Update() {
+    if (eng::Screen::width() != fittedWidth_ || eng::Screen::height() != fittedHeight_) UpdateCameraSize();
+}
+
 void CameraAspectRatioDynamic::UpdateCameraSize() {
+    fittedWidth_ = eng::Screen::width();
+    fittedHeight_ = eng::Screen::height();
     if (!camRef) return;
     camRef->orthographicSize = ChooseSize(ratiosPerSize, camRef->aspect(), camRef->orthographicSize);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Fits the camera to the screen's shape: the orthographic size comes from the table entry whose
 // aspect ratio is nearest the screen's. Sized at start, and once more if the screen's width changes
-// during the first seconds (a window settling into its final size).
+// during the first seconds (a window settling into its final size, which is logged); and again
+// whenever the screen changes shape later, since a window is resized and a phone's page changes with
+// its browser's bars and rotation (a stale size would put the walls off the screen).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,6 +32,7 @@ class CameraAspectRatioDynamic : public eng::Component {
     std::vector<RatioPerSize> ratiosPerSize = DefaultRatios();
 
     void Start() override;
+    void Update() override;
     void UpdateCameraSize();
 
     /// Largest ratio first; equal ratios keep their order.
@@ -53,19 +56,23 @@ class CameraAspectRatioDynamic : public eng::Component {
         return size;
     }
 
-    /// Common phone shapes from 9:21 to 3:4. Each size keeps the side walls (x = +-3.0) with a margin
-    /// inside the screen for every aspect nearest to its entry, and never shows less than y = +-5.4
+    /// Common phone shapes from 9:21 to 3:4. Up to 9:16 each size shows the width of the 9:16 screen
+    /// (y = +-5.68 there), so the field and the canvas's reference area keep one scale and a taller
+    /// screen only shows more sky above and below; the side walls (x = +-3.0) stay inside with a
+    /// margin for every aspect nearest to its entry. Wider screens never show less than y = +-5.4
     /// (the top wall at 4.6 with the HUD, the launcher panels below the floor).
     static std::vector<RatioPerSize> DefaultRatios() {
         return {
-            {9.0f / 21.0f, 7.24f}, {9.0f / 20.0f, 7.06f}, {9.0f / 19.5f, 6.81f}, {9.0f / 19.0f, 6.63f},
-            {9.0f / 18.5f, 6.46f}, {9.0f / 18.0f, 6.29f}, {9.0f / 17.0f, 6.03f}, {9.0f / 16.0f, 5.68f},
-            {3.0f / 5.0f, 5.4f},   {5.0f / 8.0f, 5.4f},   {2.0f / 3.0f, 5.4f},   {3.0f / 4.0f, 5.4f},
+            {9.0f / 21.0f, 7.455f},  {9.0f / 20.0f, 7.1f},  {9.0f / 19.5f, 6.9225f}, {9.0f / 19.0f, 6.745f},
+            {9.0f / 18.5f, 6.5675f}, {9.0f / 18.0f, 6.39f}, {9.0f / 17.0f, 6.035f},  {9.0f / 16.0f, 5.68f},
+            {3.0f / 5.0f, 5.4f},     {5.0f / 8.0f, 5.4f},   {2.0f / 3.0f, 5.4f},     {3.0f / 4.0f, 5.4f},
         };
     }
 
   private:
     eng::Routine LateStart();
+
+    int fittedWidth_ = 0, fittedHeight_ = 0;  ///< the screen the camera was last sized for
 };
 
 }  // namespace sv

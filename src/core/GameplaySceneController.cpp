@@ -1,13 +1,16 @@
 #include "core/GameplaySceneController.h"
 
+#include "engine/input/Input.h"
+
 namespace sv {
 
 void GameplaySceneController::CheckCanvas() {
-    if (BackKeyDown() && !HasOpenOverlay()) {
+    // The game controller's Start pauses play, and in the pause menu it resumes: a back key of play.
+    if (!BackKeyDown() && !eng::Input::GetPadButtonDown(eng::PadButton::Start)) return;
+    if (HasOpenOverlay())
+        AnswerTopOverlay();
+    else
         openSetting.Invoke();
-        return;
-    }
-    SceneController::CheckCanvas();
 }
 
 void GameplaySceneController::OnApplicationPause(bool /*paused*/) {

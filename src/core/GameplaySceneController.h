@@ -1,6 +1,7 @@
 #pragma once
-// The gameplay scene's controller: the back key with no panel open, and every pause or resume of
-// the application, open the settings panel when the scene has one.
+// The gameplay scene's controller: the back key (or the game controller's Start) with no panel
+// open, and every pause or resume of the application, open the settings panel when the scene has
+// one.
 #include "core/SceneController.h"
 #include "engine/core/CallbackList.h"
 

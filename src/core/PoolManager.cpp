@@ -9,28 +9,6 @@
 namespace sv {
 namespace {
 
-std::string CellTypeName(CellType type) {
-    switch (type) {
-        case CellType::Block:
-            return "Block";
-        case CellType::BlockRectangle:
-            return "BlockRectangle";
-        case CellType::BlockRectangle90:
-            return "BlockRectangle90";
-        case CellType::BlockStart:
-            return "BlockStart";
-        case CellType::Triangle0:
-            return "Triangle0";
-        case CellType::Triangle90:
-            return "Triangle90";
-        case CellType::Triangle180:
-            return "Triangle180";
-        case CellType::Triangle270:
-            return "Triangle270";
-    }
-    return eng::Format("CellType {0}", static_cast<int>(type));
-}
-
 bool IsIdle(const eng::Component* item) {
     return item && !item->gameObject()->activeSelf();
 }

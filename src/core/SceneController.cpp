@@ -49,7 +49,8 @@ std::vector<IOverlayCanvas*> SceneController::Overlays() const {
 }
 
 bool SceneController::BackKeyDown() {
-    return eng::Input::GetKeyDown(eng::KeyCode::Escape);
+    // The game controller's B is its back button.
+    return eng::Input::GetKeyDown(eng::KeyCode::Escape) || eng::Input::GetPadButtonDown(eng::PadButton::B);
 }
 
 bool SceneController::HasOpenOverlay() {
@@ -58,8 +59,11 @@ bool SceneController::HasOpenOverlay() {
 }
 
 void SceneController::CheckCanvas() {
-    if (!BackKeyDown() || !HasOpenOverlay()) return;
-    overlays.back().item->ActionOnCanvas();
+    if (BackKeyDown()) AnswerTopOverlay();
+}
+
+void SceneController::AnswerTopOverlay() {
+    if (HasOpenOverlay()) overlays.back().item->ActionOnCanvas();
 }
 
 }  // namespace sv

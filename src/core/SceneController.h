@@ -1,6 +1,7 @@
 #pragma once
-// One per scene: keeps the open panels in opening order and routes the back key (Escape) to the
-// topmost one. Panels call AddOverlay when they open and RemoveOverlay when they close.
+// One per scene: keeps the open panels in opening order and routes the back key (Escape, or the
+// game controller's B or Start) to the topmost one. Panels call AddOverlay when they open and RemoveOverlay
+// when they close.
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ class SceneController : public eng::Component {
     static bool BackKeyDown();
     /// Drops panels destroyed while open; true when some panel is still open.
     bool HasOpenOverlay();
+    /// The back key's answer: the topmost open panel acts, when there is one.
+    void AnswerTopOverlay();
 
   private:
     struct Overlay {

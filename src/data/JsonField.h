@@ -43,11 +43,38 @@ class FieldError : public std::runtime_error {
 
 namespace jsonfield {
 
+/// Appends the start of `v`'s text to `out`, stopping once `out` holds more than `limit` characters:
+/// a huge or deeply nested value is never written out whole.
+template <class Json>
+void QuoteInto(const Json& v, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    if (v.is_array() || v.is_object()) {
+        out += v.is_array() ? '[' : '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (v.is_object())
+                out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ':';
+            QuoteInto(*it, out, limit);
+        }
+        out += v.is_array() ? ']' : '}';
+    } else if (v.is_string()) {
+        // Only the start of a long text: a cut inside a UTF-8 character is replaced, then cut off.
+        const auto& text = v.template get_ref<const typename Json::string_t&>();
+        out += Json(text.substr(0, limit + 1)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    } else {
+        out += v.dump();
+    }
+}
+
 /// A short quote of a value for error texts; a long one is cut, never inside a UTF-8 character.
 template <class Json>
 std::string Quote(const Json& v) {
-    std::string text = v.dump(-1, ' ', false, Json::error_handler_t::replace);
-    size_t cut = 40;
+    constexpr size_t kCut = 40;
+    std::string text;
+    QuoteInto(v, text, kCut);
+    size_t cut = kCut;
     if (text.size() <= cut) return text;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return text.substr(0, cut) + "...";

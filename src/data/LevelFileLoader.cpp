@@ -8,6 +8,7 @@
 #include "data/JsonField.h"
 #include "data/LevelFileValidator.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -44,7 +45,7 @@ std::optional<int> NivelOf(const nlohmann::json& level) {
 nlohmann::json LevelFileLoader::ReadLevelFile(const char* path) {
     std::optional<std::string> text = eng::Resources::TryLoadText(path);
     if (!text) throw std::runtime_error("no existe el recurso");
-    return nlohmann::json::parse(*text);
+    return eng::jsontext::Parse(*text);
 }
 
 std::vector<StateLevel> LevelFileLoader::ReadEndlessLevels(const nlohmann::json& root,

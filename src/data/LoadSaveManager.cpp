@@ -44,7 +44,8 @@ bool LoadSaveManager::LoadPlayerData() {
         return false;
     }
     if (!std::filesystem::exists(pathSaveData, ec)) {
-        eng::LogWarning("Archivo no encontrado de save: " + pathSaveData);
+        // A first run has no save yet: nothing to warn about.
+        eng::Log("Archivo no encontrado de save: " + pathSaveData);
         return false;
     }
     std::optional<std::string> text = eng::files::ReadText(pathSaveData);
@@ -60,10 +61,16 @@ bool LoadSaveManager::LoadPlayerData() {
     }
     if (const GameSettingManager* settings = GameSettingManager::Instance())
         currentPlayerData.CheckLevelNumbers(settings->CollectionEpisodes());
+    onDisk = currentPlayerData;
+    onDiskText = *std::move(text);
     return true;
 }
 
 void LoadSaveManager::KeepUnreadableAside(const std::string& why) {
+    if (eng::Application::isDataReadOnly()) {
+        eng::LogWarning(eng::Format("Archivo de save ilegible: {0} ({1})", pathSaveData, why));
+        return;
+    }
     const std::string stem = pathSaveData + ".unreadable-" + DateStamp();
     std::string aside = stem;
     std::error_code ec;
@@ -83,17 +90,35 @@ void LoadSaveManager::CheckLevelNumbers(const std::vector<EpisodeNormalMode>& ep
 }
 
 bool LoadSaveManager::SavePlayerData() {
-    if (pathSaveData.empty()) return false;
+    // Read-only: the file keeps what the copy that writes it says; a debug run's progress (free
+    // power-ups, levels started at will) is not the player's. The run said so when it started.
+    if (pathSaveData.empty() || eng::Application::isDataReadOnly() || eng::Application::isDebug())
+        return false;
     const std::string folder = eng::Application::persistentDataPath();
     if (!folder.empty()) eng::files::MakeDirs(folder);
+    MergeWhatTheFileGained();
+    std::string text = currentPlayerData.ToJsonText();
     std::string error;
-    if (!eng::files::WriteAtomic(pathSaveData, currentPlayerData.ToJsonText(), &error)) {
+    if (!eng::files::WriteAtomic(pathSaveData, text, &error)) {
         eng::LogWarning(
             eng::Format("No se puede guardar estado de jugador en: {0} ({1})", pathSaveData, error));
         return false;
     }
+    onDisk = currentPlayerData;
+    onDiskText = std::move(text);
     eng::Log("Se guarda estado de jugador: " + pathSaveData);
     return true;
+}
+
+void LoadSaveManager::MergeWhatTheFileGained() {
+    const std::optional<std::string> text = eng::files::ReadText(pathSaveData);
+    if (!text || *text == onDiskText) return;
+    try {
+        const PlayerSaveData disk = PlayerSaveData::FromJsonText(*text);
+        currentPlayerData = PlayerSaveData::Merge(disk, onDisk, currentPlayerData);
+    } catch (const std::exception&) {
+        // Not a record (any more): this copy's record replaces it.
+    }
 }
 
 std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(int scoreTotal, bool& isNewLevelCompleted,
@@ -105,48 +130,48 @@ std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(int scoreTotal, b
         eng::LogWarning("[SaveCurrentLevel] sin GameSettingManager: no se guarda el nivel");
         return std::nullopt;
     }
+    if (!recordsLevels) {
+        starCountLevel = settings->CurrentLevelSelect().GetStarCount(scoreTotal);
+        return std::nullopt;
+    }
     const std::optional<LevelSaveData> saved = settings->CurrentSaveLevel();
-    return SaveCurrentLevel(settings->CurrentLevelSelect(), settings->InLastLevel(), scoreTotal,
-                            saved ? saved->itemObsGet : 0, isNewLevelCompleted, starCountLevel);
+    std::optional<LevelSaveData> stored =
+        SaveCurrentLevel(settings->CurrentLevelSelect(), settings->InLastLevel(), scoreTotal,
+                         saved ? saved->itemObsGet : 0, isNewLevelCompleted, starCountLevel);
+    // On disk at once: a kill or a power loss after the win keeps it.
+    if (stored) SavePlayerData();
+    return stored;
 }
 
 std::optional<LevelSaveData> LoadSaveManager::SaveCurrentLevel(const LevelNormalMode& level, bool inLastLevel,
                                                                int scoreTotal, int itemObsGet,
                                                                bool& isNewLevelCompleted,
                                                                int& starCountLevel) {
-    isNewLevelCompleted = false;
     starCountLevel = level.GetStarCount(scoreTotal);
     const LevelSaveData played{level.nivel, scoreTotal, starCountLevel, itemObsGet};
     const TypeConstelation constelation = level.stateLevel.typeConstelation;
-
-    std::vector<EpisodeSaveData>& episodes = currentPlayerData.episodesData;
-    auto episode = std::find_if(episodes.begin(), episodes.end(),
-                                [constelation](const EpisodeSaveData& e) { return e.epi == constelation; });
-    LevelSaveData stored = played;
-    if (episode == episodes.end()) {
-        episodes.push_back(EpisodeSaveData{constelation, {played}});
-        isNewLevelCompleted = true;
-    } else {
-        std::vector<LevelSaveData>& levels = episode->lvlComplete;
-        auto entry = std::find_if(levels.begin(), levels.end(),
-                                  [&](const LevelSaveData& l) { return l.lvlNum == played.lvlNum; });
-        if (entry == levels.end()) {
-            levels.push_back(played);
-            isNewLevelCompleted = true;
-        } else if (entry->score >= played.score && entry->itemObsGet >= played.itemObsGet &&
-                   entry->stars >= played.stars) {
-            // Nothing improves: the record stays as it was. More stars from a lower score (star
-            // thresholds eased since the level was saved) are kept, as the screens count them.
-            return std::nullopt;
-        } else {
-            stored = LevelSaveData{entry->lvlNum, std::max(entry->score, played.score),
-                                   std::max(entry->stars, played.stars),
-                                   std::max(entry->itemObsGet, played.itemObsGet)};
-            *entry = stored;
-        }
-    }
+    // More stars from a lower score (star thresholds eased since the level was saved) are kept, as
+    // the screens count them; nothing improved leaves the record as it was.
+    bool changed = false;
+    isNewLevelCompleted = currentPlayerData.MergeLevel(constelation, played, changed);
+    if (!changed) return std::nullopt;
     if (isNewLevelCompleted && inLastLevel) ++currentPlayerData.episodesCompleted;
-    return stored;
+    return currentPlayerData.GetEpisode(constelation)->GetLevel(played.lvlNum);
+}
+
+void LoadSaveManager::AddPowerUps(PowerUpType type, int delta) {
+    if (delta == 0) return;
+    currentPlayerData.AddPowerUps(type, delta);
+    SavePlayerData();
+}
+
+void LoadSaveManager::RaiseHighScore(int score) {
+    currentPlayerData.highScoreEndless = std::max(currentPlayerData.highScoreEndless, score);
+}
+
+void LoadSaveManager::ClearHighScore() {
+    currentPlayerData.highScoreEndless = 0;
+    SavePlayerData();
 }
 
 bool LoadSaveManager::IsTermUsesCheck() {

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the player's progress. The record lives in memory for the whole run; "save_data.json" in the
-// data folder is its copy, read at start and on resume and written on pause and quit. The save
-// manager itself changes the record only to merge a completed Normal-mode level.
+// data folder is its copy, read at start and on resume and written on pause and quit, when a level
+// is recorded, when a power-up count changes and when an Endless run ends. A save merges what the
+// file gained since this copy read it, so that another writer's progress is never undone.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
     /// Checks the record's level numbers against the episodes of the level file (the game settings
     /// call it once they have read them; a load after that checks by itself).
     void CheckLevelNumbers(const std::vector<EpisodeNormalMode>& episodes);
-    /// Writes the record over the file atomically; false (with a warning) when it could not.
+    /// Merges what the file gained since it was read, then writes the record over it atomically; false
+    /// (with a warning) when it could not, and false without one in a read-only or debug run.
     bool SavePlayerData();
 
     /// Merges the Normal-mode level just completed, as chosen in the game settings (its level, whether
@@ -48,6 +50,16 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
                                                   int scoreTotal, int itemObsGet, bool& isNewLevelCompleted,
                                                   int& starCountLevel);
 
+    /// Changes a power-up's count by what was spent or earned, and saves.
+    void AddPowerUps(PowerUpType type, int delta);
+    /// Raises the Endless best score to `score` (never lowers it); saved when the run ends.
+    void RaiseHighScore(int score);
+    /// Clears the Endless best score (the player asked for it), and saves.
+    void ClearHighScore();
+    /// Whether completed Normal levels are recorded: not for a level the command line started that
+    /// the save had not unlocked.
+    void SetRecordsLevels(bool records) { recordsLevels = records; }
+
     static bool IsTermUsesCheck();
     static void CheckTermUses();
 
@@ -59,9 +71,14 @@ class LoadSaveManager : public Singleton<LoadSaveManager> {
 
   private:
     void KeepUnreadableAside(const std::string& why);
+    /// Merges into the record what another writer put in the file since it was last read or written.
+    void MergeWhatTheFileGained();
 
     std::string pathSaveData;
     PlayerSaveData currentPlayerData;
+    PlayerSaveData onDisk;   ///< the record as last read from the file or written to it
+    std::string onDiskText;  ///< that file's text
+    bool recordsLevels = true;
     /// Set by a pause whose save succeeded: only then is the file newer than nothing in memory.
     bool reloadOnResume = false;
 };

@@ -10,6 +10,7 @@
 
 #include "data/JsonField.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
 #include "engine/services/Resources.h"
@@ -53,7 +54,7 @@ LocalizationCode CodeForLanguage(eng::SystemLanguage language, bool chosen) {
 
 /// Adds the pairs of a language file in order; pairs read before a broken one stay.
 void ReadLocaleData(const std::string& text, std::unordered_map<std::string, std::string>& table) {
-    const nlohmann::json root = nlohmann::json::parse(text);
+    const nlohmann::json root = eng::jsontext::Parse(text);
     if (!root.is_object()) throw std::runtime_error("the language file is not a JSON object");
     auto data = root.find("data");
     if (data == root.end() || data->is_null()) return;

@@ -5,6 +5,7 @@
 
 #include "data/EpisodeNormalMode.h"
 #include "data/LoadSaveManagerJson.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Math.h"
 
 namespace sv {
@@ -23,12 +24,76 @@ int PlayerSaveData::GetAllPlayerStars() const {
     return sum;
 }
 
+int PlayerSaveData::PowerUpCount(PowerUpType type) const {
+    for (const PowerUpStateData& entry : powerUpsRemaining)
+        if (entry.type == type) return entry.count;
+    return 0;
+}
+
+void PlayerSaveData::AddPowerUps(PowerUpType type, int delta) {
+    auto it = std::find_if(powerUpsRemaining.begin(), powerUpsRemaining.end(),
+                           [type](const PowerUpStateData& e) { return e.type == type; });
+    if (it == powerUpsRemaining.end()) it = powerUpsRemaining.insert(it, PowerUpStateData{type, 0});
+    it->count = PowerUpStateData::AddCount(it->count, delta);
+}
+
+bool PlayerSaveData::MergeLevel(TypeConstelation epi, const LevelSaveData& played, bool& changed) {
+    changed = true;
+    auto episode = std::find_if(episodesData.begin(), episodesData.end(),
+                                [epi](const EpisodeSaveData& e) { return e.epi == epi; });
+    if (episode == episodesData.end()) {
+        episodesData.push_back(EpisodeSaveData{epi, {played}});
+        return true;
+    }
+    std::vector<LevelSaveData>& levels = episode->lvlComplete;
+    auto entry = std::find_if(levels.begin(), levels.end(),
+                              [&](const LevelSaveData& l) { return l.lvlNum == played.lvlNum; });
+    if (entry == levels.end()) {
+        levels.push_back(played);
+        return true;
+    }
+    const LevelSaveData best{entry->lvlNum, std::max(entry->score, played.score),
+                             std::max(entry->stars, played.stars),
+                             std::max(entry->itemObsGet, played.itemObsGet)};
+    changed = !(best == *entry);
+    *entry = best;
+    return false;
+}
+
+bool PlayerSaveData::IsLevelUnlocked(int numberEpisode, TypeConstelation epi, int nivel) const {
+    if (numberEpisode > episodesCompleted + 1) return false;
+    const std::optional<EpisodeSaveData> episode = GetEpisode(epi);
+    return episode ? episode->IsLevelAvailable(nivel) : nivel == 1;
+}
+
+PlayerSaveData PlayerSaveData::Merge(const PlayerSaveData& disk, const PlayerSaveData& base,
+                                     const PlayerSaveData& mine) {
+    PlayerSaveData merged = disk;
+    bool changed = false;
+    for (const EpisodeSaveData& episode : mine.episodesData)
+        for (const LevelSaveData& level : episode.lvlComplete) merged.MergeLevel(episode.epi, level, changed);
+    merged.highScoreEndless = mine.highScoreEndless < base.highScoreEndless
+                                  ? mine.highScoreEndless
+                                  : std::max(disk.highScoreEndless, mine.highScoreEndless);
+    merged.episodesCompleted =
+        std::clamp(disk.episodesCompleted + std::max(0, mine.episodesCompleted - base.episodesCompleted), 0,
+                   kTypeConstelationCount - 1);
+    std::vector<PowerUpType> types;
+    for (const auto* list : {&base.powerUpsRemaining, &mine.powerUpsRemaining})
+        for (const PowerUpStateData& entry : *list)
+            if (std::find(types.begin(), types.end(), entry.type) == types.end()) types.push_back(entry.type);
+    for (PowerUpType type : types)
+        if (const int delta = mine.PowerUpCount(type) - base.PowerUpCount(type); delta != 0)
+            merged.AddPowerUps(type, delta);
+    return merged;
+}
+
 std::string PlayerSaveData::ToJsonText() const {
     return nlohmann::ordered_json(*this).dump();
 }
 
 PlayerSaveData PlayerSaveData::FromJsonText(const std::string& text) {
-    const auto root = nlohmann::ordered_json::parse(text);
+    const auto root = eng::jsontext::Parse<nlohmann::ordered_json>(text);
     if (!root.is_object()) throw std::runtime_error("the save file is not a JSON object");
     PlayerSaveData data;
     savejson::Reader reader;

@@ -26,6 +26,22 @@ struct PlayerSaveData {
     std::optional<EpisodeSaveData> GetEpisode(TypeConstelation type) const;
     /// Stars of every stored level of every episode.
     int GetAllPlayerStars() const;
+    /// Uses left of power-up `type` (0 without an entry).
+    int PowerUpCount(PowerUpType type) const;
+    /// Changes the count of `type` by `delta`, kept to 0..kMaxCount; a type without an entry gets one.
+    void AddPowerUps(PowerUpType type, int delta);
+    /// Merges one played level into the episode of `epi`: a new entry, or the best score, stars and
+    /// chances of both. True when the level is new to the record; `changed` says whether anything rose.
+    bool MergeLevel(TypeConstelation epi, const LevelSaveData& played, bool& changed);
+    /// Whether the menus let the player start level `nivel` of the episode numbered `numberEpisode`
+    /// (constellation `epi`): the episodes before it completed and enough of its levels won.
+    bool IsLevelUnlocked(int numberEpisode, TypeConstelation epi, int nivel) const;
+    /// The record to write when the file holds `disk` while this copy read `base` from it and holds
+    /// `mine` now: every level at its best of both, counts and completed episodes changed by what this
+    /// copy changed, the best score never lowered (unless this copy cleared it). Another copy's
+    /// progress is never undone.
+    static PlayerSaveData Merge(const PlayerSaveData& disk, const PlayerSaveData& base,
+                                const PlayerSaveData& mine);
 
     /// The file's text: compact JSON, keys in declaration order.
     std::string ToJsonText() const;

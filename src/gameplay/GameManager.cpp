@@ -65,6 +65,8 @@ void GameManager::Start() {
         levelPoint = remote->Gameplay_level_point_start();
         continueLimit = remote->Gameplay_continue_limit();
     }
+    for (int stage = 1; stage < startStage; ++stage) AdvanceEndlessStage();
+    indexLevelRun = std::max(0, startStage - 1);
     Events::OnNewLevel.Invoke();
     if (gameOverTrigger)
         gameOverTrigger->OnTriggerBlock.Add(this, &GameManager::GameOverTrigger_OnTriggerBlock);
@@ -74,6 +76,12 @@ void GameManager::Start() {
 void GameManager::GameOverTrigger_OnTriggerBlock(Block* block) {
     blockGameover = block;
     isGameOver = true;
+    if (block) {
+        RunStats& run = RunStats::Current();
+        run.lostTo = RunStats::LostTo{static_cast<int>(run.drawn.size()),
+                                      run.drawn.empty() ? std::string() : run.drawn.back(),
+                                      CellTypeName(block->BlockType()), block->HealthPoints()};
+    }
     Events::OnGameOver.Invoke();
 }
 
@@ -145,10 +153,10 @@ std::optional<StateLevel> GameManager::GetNextLevel() {
 std::optional<StateLevel> GameManager::ChooseLevel() {
     if (testConstelation != TypeConstelation::NINGUNO) {
         // The constellation's level of the current difficulty when the pool has one.
-        auto it =
-            std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(), [this](const StateLevel& l) {
-                return l.typeConstelation == testConstelation &&
-                       static_cast<int>(l.typeDifficulty) == currentDifficulty;
+        const int wanted = testDifficulty >= 0 ? testDifficulty : currentDifficulty;
+        auto it = std::find_if(
+            collectionLevesPool.begin(), collectionLevesPool.end(), [this, wanted](const StateLevel& l) {
+                return l.typeConstelation == testConstelation && static_cast<int>(l.typeDifficulty) == wanted;
             });
         if (it == collectionLevesPool.end())
             it = std::find_if(collectionLevesPool.begin(), collectionLevesPool.end(),
@@ -422,6 +430,11 @@ void GameManager::OnCompleteLevelEndless() {
     if (starGridCtrll)
         starGridCtrll->DrawConstelation(
             currentLevel, StarGridController::ModoAnim::Complete, [this] { OnEndCompleteLevel(); }, false);
+    AdvanceEndlessStage();
+    if (!starGridCtrll) OnEndCompleteLevel();
+}
+
+void GameManager::AdvanceEndlessStage() {
     if (const RemoteSettingManager* remote = RemoteSettingManager::Instance())
         levelPoint += remote->Gameplay_level_point_plus();
     if (++upgradeDifficulty >= difficultyUP) {
@@ -430,7 +443,6 @@ void GameManager::OnCompleteLevelEndless() {
     }
     // After Hard, Medium and Hard take turns.
     if (currentDifficulty == difficultyUP) currentDifficulty = 1;
-    if (!starGridCtrll) OnEndCompleteLevel();
 }
 
 void GameManager::OnEndCompleteLevel() {
@@ -480,6 +492,7 @@ void GameManager::ReturnGame() {
     if (!isGameOver || isContinuing || continueLimit <= 0) return;
     isContinuing = true;
     --continueLimit;
+    ++RunStats::Current().continues;
     if (constelation)
         constelation->ContinueTurn([this] { OnEndContinue(); });
     else

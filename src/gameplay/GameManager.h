@@ -50,6 +50,11 @@ class GameManager : public Singleton<GameManager> {
     /// Development: when set, every level is the first Endless-pool level of this constellation (of
     /// the current difficulty when the pool has one).
     TypeConstelation testConstelation = TypeConstelation::NINGUNO;
+    /// Development: the difficulty of testConstelation's level (-1: the current difficulty).
+    int testDifficulty = -1;
+    /// Endless, development: the stage the run starts at; the strength, the difficulty and the stage
+    /// count are those of a run that has won every stage before it.
+    int startStage = 1;
     /// The bottom line.
     eng::Ref<GameOverCollider> gameOverTrigger;
     /// The heads-up display; other components reach the HUD through it.
@@ -141,6 +146,8 @@ class GameManager : public Singleton<GameManager> {
     void OnCompleteLevel();
     /// Draws the constellation, raises the Endless strength and difficulty.
     void OnCompleteLevelEndless();
+    /// One Endless stage further: the strength rises and the difficulty steps on.
+    void AdvanceEndlessStage();
     /// Shows the level complete screen, after a first completion's level reward popup.
     void OnCompleteLevelNormalMode();
     /// Opens the level complete screen, then stores this play's record as the level's saved result.

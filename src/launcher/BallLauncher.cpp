@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/SoundManager.h"
 #include "core/Events.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/Constelation.h"
 #include "gameplay/GameManager.h"
 #include "launcher/Ball.h"
@@ -215,8 +217,13 @@ void BallLauncher::EndDrag() {
                              : from + eng::Vec2{0, 1};
     launchDirection = (to - from).Normalized();
     if (launchDirection == eng::Vec2{}) launchDirection = {0, 1};
-    ++RunStats::Current().turns;
-    RunStats::Current().volleyStart = eng::Time::time();
+    RunStats& run = RunStats::Current();
+    ++run.turns;
+    run.volleyStart = eng::Time::time();
+    if (const GameManager* game = GameManager::Instance(); game && game->constelation) {
+        Block* lowest = nullptr;
+        if (game->constelation->GetIndexLowerRow(lowest) < 0) ++run.emptyTurns;
+    }
     rutineLaunchBalls = StartCoroutine(LaunchBalls());
     InvokeRepeating([this] { TimeUp(); }, timeToStart, timetoRepeat, kTimeUp);
     if (launchPreview) launchPreview->SetLineAvailable(false);
@@ -367,8 +374,10 @@ void BallLauncher::ShowInFlightPanel(bool show) {
 // Aiming.
 
 void BallLauncher::DragController_onPointerDownClick() {
+    if (PressDropped()) return;
     if (!CheckValidPlay() || isClickOutsite) return;
     if (!isClickInside) hasAim = false;  // a new aim begins
+    keyAiming = false;                   // the finger takes over from the keys
     isClickOutsite = false;
     isClickInside = true;
     if (!IsReadyToLaunch()) return;
@@ -379,20 +388,24 @@ void BallLauncher::DragController_onPointerDownClick() {
 }
 
 void BallLauncher::DragController_onPointerEnter() {
+    if (PressDropped()) return;
     if (!CheckValidPlay()) return;
     isClickOutsite = false;
     DragController_onPointerDownClick();
 }
 
 void BallLauncher::DragController_onPointerExit() {
+    if (PressDropped()) return;
     if (CheckValidPlay()) isDrag = false;
 }
 
 void BallLauncher::DragController_Outsite_onPointerEnter() {
+    if (PressDropped()) return;
     if (CheckValidPlay() && IsReadyToLaunch() && isClickInside) DragController_Outsite_onPointerDown();
 }
 
 void BallLauncher::DragController_Outsite_onPointerDown() {
+    if (PressDropped()) return;
     if (!CheckValidPlay() || !isClickInside) return;
     isClickOutsite = true;
     StopCoroutine(rutineOutsideDrag);
@@ -400,6 +413,7 @@ void BallLauncher::DragController_Outsite_onPointerDown() {
 }
 
 void BallLauncher::DragController_onPointerUpClick() {
+    if (PressDropped()) return;
     const bool aiming = isClickInside;
     const bool overCancel = cancelShotHandler && cancelShotHandler->IsSelected();
     if (!CheckValidPlay()) {
@@ -417,11 +431,17 @@ void BallLauncher::DragController_onPointerUpClick() {
         HideAim();
         return;
     }
+    FireAim();
+}
+
+void BallLauncher::FireAim() {
+    if (!CheckValidPlay() || !IsReadyToLaunch() || !hasAim) return;
     ballsCounted.clear();
     EndDrag();
 }
 
 void BallLauncher::DragController_Outsite_onPointerUp() {
+    if (PressDropped()) return;
     if (!CheckValidPlay()) return;
     isClickOutsite = false;
     if (isClickInside) DragController_onPointerUpClick();
@@ -433,9 +453,17 @@ void BallLauncher::CancelShotHandler_OnCancelShot() {
 }
 
 void BallLauncher::CancelAim() {
+    if (const eng::EventSystem* events = eng::EventSystem::current(); events && events->isPointerDown())
+        droppedPress = events->pressNumber();
+    if (std::exchange(keyAiming, false)) HideAim();
     if (!isDrag && !isClickInside && !isClickOutsite) return;
     StopAiming();
     HideAim();
+}
+
+bool BallLauncher::PressDropped() const {
+    const eng::EventSystem* events = eng::EventSystem::current();
+    return droppedPress != 0 && events && events->pressNumber() == droppedPress;
 }
 
 void BallLauncher::StopAiming() {
@@ -492,10 +520,15 @@ eng::Routine BallLauncher::OutSide_DragRoutine() {
 }
 
 void BallLauncher::ContinueDrag(eng::Vec2 aim) {
+    if (!AimTowards(aim)) return;
+    if (launchPreview && launchPreview->IsLineShown() && cancelShotHandler) cancelShotHandler->Show();
+}
+
+bool BallLauncher::AimTowards(eng::Vec2 aim) {
     const eng::Vec2 from = transform().position().xy();
     const eng::Vec2 offset = aim - from;
     // Too close to the launcher to tell a direction: the aim stays as it was.
-    if (offset.Length() < minAimDistance) return;
+    if (offset.Length() < minAimDistance) return false;
     eng::Vec2 direction = offset.Normalized();
     const float minSin = std::sin(minAimAngle * eng::kDeg2Rad);
     if (direction.y < minSin) {
@@ -508,7 +541,50 @@ void BallLauncher::ContinueDrag(eng::Vec2 aim) {
             rocket->transform().SetRotation(std::atan2(direction.y, direction.x) * eng::kRad2Deg - 90);
     if (launchPreview) launchPreview->SetEndPoint(direction * launchPreview->size, -1);
     if (tutoHandler && tutoHandler->gameObject()->activeSelf()) tutoHandler->gameObject()->SetActive(false);
-    if (launchPreview && launchPreview->IsLineShown() && cancelShotHandler) cancelShotHandler->Show();
+    return true;
+}
+
+// Aiming by keys.
+
+bool BallLauncher::StartKeyAim() {
+    if (!CheckValidPlay() || !IsReadyToLaunch()) return false;
+    if (!keyAiming && (isClickInside || isClickOutsite || isDrag)) {
+        StopAiming();  // the keys take over from a finger still down
+        if (cancelShotHandler) cancelShotHandler->Hide();
+    }
+    keyAiming = true;
+    return true;
+}
+
+void BallLauncher::TurnKeyAim(float degrees) {
+    if (!StartKeyAim()) return;
+    keyAimAngle = std::clamp(keyAimAngle + degrees, minAimAngle, 180 - minAimAngle);
+    UpdateKeyAim();
+}
+
+void BallLauncher::PointKeyAim(eng::Vec2 direction) {
+    if (direction == eng::Vec2{} || !StartKeyAim()) return;
+    const float angle = std::atan2(direction.y, direction.x) * eng::kRad2Deg;
+    // Pointing down-left counts as the lowest left angle, down-right as the lowest right one.
+    const float upward = angle < -90 ? 180 : angle < 0 ? 0 : angle;
+    keyAimAngle = std::clamp(upward, minAimAngle, 180 - minAimAngle);
+    UpdateKeyAim();
+}
+
+void BallLauncher::KeyFire() {
+    const bool shown = keyAiming && launchPreview && launchPreview->IsLineShown();
+    if (!StartKeyAim()) return;
+    UpdateKeyAim();
+    if (shown) FireAim();
+}
+
+void BallLauncher::UpdateKeyAim() {
+    if (!keyAiming || !CheckValidPlay() || !IsReadyToLaunch()) return;
+    if (launchPreview && !launchPreview->IsLineShown()) launchPreview->SetLineAvailable(true);
+    const eng::Vec2 direction = eng::Vec2::FromAngle(keyAimAngle);
+    const eng::Vec2 at = transform().position().xy() + direction * (2 * minAimDistance + 1);
+    worldPosition = at;
+    AimTowards(at);
 }
 
 }  // namespace sv

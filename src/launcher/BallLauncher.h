@@ -148,11 +148,31 @@ class BallLauncher : public eng::Component {
     void DragController_Outsite_onPointerUp();
     void DragController_Outsite_onPointerEnter();
     void CancelShotHandler_OnCancelShot();
-    /// A panel opened over the field: an aim held now is dropped, so its release behind the panel
-    /// fires nothing.
+    /// A panel opened over the field: an aim held now is dropped, and the press held now is dead
+    /// until it is released (coming back onto the field when the panel closes, it aims nothing and
+    /// its release fires nothing).
     void CancelAim();
-    /// One aim step toward a world point: the aim line follows it.
+    /// One aim step toward a world point: the aim line follows it, and the cancel area shows.
     void ContinueDrag(eng::Vec2 aim);
+    /// What a release does: fires the volley along the aim when play is valid, the launcher is ready
+    /// and the aim has given a direction.
+    void FireAim();
+
+    // Aiming by keys or a game controller: no finger, so the aim is an angle the keys turn (or the
+    // stick points), and the aim line shows whenever the launcher is ready until the pointer aims.
+    /// Degrees above the right-hand horizontal of the key aim.
+    float KeyAimAngle() const { return keyAimAngle; }
+    bool IsKeyAiming() const { return keyAiming; }
+    /// Turns the key aim by `degrees` (positive to the left), starting it if needed.
+    void TurnKeyAim(float degrees);
+    /// Points the key aim along a direction (y up), starting it if needed; never below the lowest
+    /// angle a shot may take.
+    void PointKeyAim(eng::Vec2 direction);
+    /// The fire key: shows the key aim when it is not shown yet (a shot is never fired unseen), else
+    /// fires along it.
+    void KeyFire();
+    /// Keeps the key aim's line on the field while the launcher is ready: run once a frame.
+    void UpdateKeyAim();
 
     void Awake() override;
     void OnEnable() override;
@@ -176,6 +196,12 @@ class BallLauncher : public eng::Component {
     /// The pointer in the world, raised to the aim floor; false without a camera, or while the
     /// pointer is on the launcher (closer than minAimDistance), which gives no aim at all.
     bool PointerAim(eng::Vec2& aim) const;
+    /// The aim step without the cancel area; false when the point gives no direction.
+    bool AimTowards(eng::Vec2 aim);
+    /// Starts the key aim, the pointer's aim giving way; false when play does not allow aiming now.
+    bool StartKeyAim();
+    /// The pointer's press is the one held when a panel opened.
+    bool PressDropped() const;
     /// Ends the aim: every aiming flag off and both aim routines stopped.
     void StopAiming();
     /// Hides the aim line and the cancel area.
@@ -202,6 +228,9 @@ class BallLauncher : public eng::Component {
     bool hasAim = false;
     eng::Vec2 worldPosition{};
     bool areasSubscribed = false;
+    bool keyAiming = false;
+    float keyAimAngle = 90;
+    uint64_t droppedPress = 0;  // the event system's number of the press a panel took, 0 for none
 };
 
 }  // namespace sv

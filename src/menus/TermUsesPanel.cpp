@@ -29,13 +29,17 @@ void TermUsesPanel::Awake() {
 }
 
 void TermUsesPanel::OnEnable() {
-    if (TextHyperlinkHandler* links = hyperlinkHandler.get())
+    if (TextHyperlinkHandler* links = hyperlinkHandler.get()) {
         links->OnClickHyperlink.Add(this, &TermUsesPanel::HyperlinkHandler_OnClickHyperlink);
+        links->OnSelectHyperlink.Add(this, &TermUsesPanel::HyperlinkHandler_OnSelectHyperlink);
+    }
 }
 
 void TermUsesPanel::OnDisable() {
-    if (TextHyperlinkHandler* links = hyperlinkHandler.get())
+    if (TextHyperlinkHandler* links = hyperlinkHandler.get()) {
         links->OnClickHyperlink.Remove(this, &TermUsesPanel::HyperlinkHandler_OnClickHyperlink);
+        links->OnSelectHyperlink.Remove(this, &TermUsesPanel::HyperlinkHandler_OnSelectHyperlink);
+    }
 }
 
 void TermUsesPanel::Show() {
@@ -72,16 +76,24 @@ void TermUsesPanel::OnPressPlay() {
     LoadSaveManager::CheckTermUses();
 }
 
-void TermUsesPanel::HyperlinkHandler_OnClickHyperlink(const std::string& linkID) {
+std::string TermUsesPanel::LinkFile(const std::string& linkID) {
     const char* url = linkID == "linkTS" ? URL_TERM_USES : linkID == "linkPP" ? URL_PRIVACY_POLICY : nullptr;
-    if (!url) return;
-    PressSound();
+    if (!url) return {};
     const std::string file = PageFile(url);
-    if (file.empty()) {
-        eng::LogWarning(std::string("the page is missing from the resources: ") + url);
-        return;
-    }
+    if (file.empty()) eng::LogWarning(std::string("the page is missing from the resources: ") + url);
+    return file;
+}
+
+void TermUsesPanel::HyperlinkHandler_OnClickHyperlink(const std::string& linkID) {
+    const std::string file = LinkFile(linkID);
+    if (file.empty()) return;
+    PressSound();
     eng::Application::OpenFile(file);
+}
+
+void TermUsesPanel::HyperlinkHandler_OnSelectHyperlink(const std::string& linkID) {
+    // The browser opens a page only from the tap's own handler: it is told the page beforehand.
+    eng::Application::OfferFile(linkID.empty() ? std::string() : LinkFile(linkID));
 }
 
 std::string TermUsesPanel::PageFile(const std::string& page) {

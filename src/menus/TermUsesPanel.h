@@ -47,10 +47,13 @@ class TermUsesPanel : public eng::Component {
     /// Play pressed before the switch is ticked: a shake and the hint to tick it.
     void OnRefusedPlay();
     void HyperlinkHandler_OnClickHyperlink(const std::string& linkID);
+    void HyperlinkHandler_OnSelectHyperlink(const std::string& linkID);
 
     bool IsShow() const { return isShow; }
 
   private:
+    /// The page file of a link of the text, "" for none (with a warning when it is missing).
+    static std::string LinkFile(const std::string& linkID);
     bool isShow = false;
 };
 

@@ -5,7 +5,9 @@
 namespace sv {
 
 void TextHyperlinkHandler::OnLinkSelection(const std::string& linkID) {
+    if (linkID == currentHyperlinkID) return;
     currentHyperlinkID = linkID;
+    OnSelectHyperlink.Invoke(currentHyperlinkID);
 }
 
 void TextHyperlinkHandler::OnPointerDown(const eng::PointerEventData& data) {
@@ -22,7 +24,7 @@ void TextHyperlinkHandler::OnPointerClick(const eng::PointerEventData& /*data*/)
 }
 
 void TextHyperlinkHandler::OnPointerExit(const eng::PointerEventData& /*data*/) {
-    currentHyperlinkID.clear();
+    OnLinkSelection("");
 }
 
 }  // namespace sv

@@ -23,6 +23,8 @@ class TextHyperlinkHandler : public eng::Component,
     eng::Ref<eng::Text> textEventHandler;
     /// Raised with the link's identifier on a tap on it.
     eng::CallbackList<const std::string&> OnClickHyperlink;
+    /// Raised with the link's identifier as a press lands on it, and with "" as the pointer leaves.
+    eng::CallbackList<const std::string&> OnSelectHyperlink;
 
     /// The label reports the link under the pointer.
     void OnLinkSelection(const std::string& linkID);

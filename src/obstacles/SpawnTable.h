@@ -10,6 +10,7 @@
 
 #include "data/JsonField.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -20,7 +21,7 @@ template <class Table>
 Table Load(const std::string& resource) {
     auto text = eng::Resources::LoadText(resource);
     if (!text) return {};
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = eng::jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         eng::LogWarning("obstaculos: " + resource + " no es un objeto JSON; la tabla queda vacia");
         return {};

@@ -104,8 +104,11 @@ void WormHoleObstacle::PutOut(Ball* ball) {
     const eng::Vec2 direction = LaunchDirection(hole.xy(), eng::Random::Value());
     if (eng::Collider2D* collider = ball->BallCollider()) collider->SetEnabled(true);
     ball->transform().Translate(eng::Vec3(direction * radioWormHoleLaunch));
+    // At its flight speed at once: a push left to the speed rule is a crawl for one step, and a
+    // ball that has stood still in the hole for the physics world's time to sleep is put to sleep
+    // in that step with its velocity zeroed, at rest in flight for good.
     const eng::Vec2 away = (ball->transform().position() - hole).xy().Normalized();
-    if (eng::Rigidbody2D* body = ball->Rb2D()) body->AddForce(away, eng::ForceMode2D::Force);
+    if (eng::Rigidbody2D* body = ball->Rb2D()) body->SetVelocity(away * ball->moveSpeed);
     ball->ActiveParticle(true);
     ball->isthrow = true;
     // Out of the hole: a ball that then sticks on a block is freed like any other.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -15,7 +16,7 @@ template <class T>
 T LoadConfigAsset(const std::string& resource, const std::string& what) {
     auto text = eng::Resources::LoadText(resource);
     if (!text) return T{};
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = eng::jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         eng::LogWarning(resource + " is not a JSON object; " + what);
         return T{};

@@ -22,13 +22,6 @@ bool InNormalMode() {
     return !settings || settings->CurrentMode() == GameMode::Normal;
 }
 
-/// The save record's count of a power-up (its first entry), 0 without one.
-int SavedCount(const PlayerSaveData& save, PowerUpType type) {
-    for (const PowerUpStateData& entry : save.powerUpsRemaining)
-        if (entry.type == type) return entry.count;
-    return 0;
-}
-
 }  // namespace
 
 void PowerUpManager::OnAwake() {
@@ -39,8 +32,11 @@ void PowerUpManager::OnAwake() {
     if (auto* settings = GameSettingManager::Instance(); settings && settings->DebugMode()) return;
     recordsCounts = true;
     // Subscribed after loading, so the loading itself is not written back.
-    for (auto& powerUp : powerUps)
-        if (powerUp) powerUp->OnUpdatePowerUpCountLeft.Add(this, &PowerUpManager::OnUpdatePowerUpValue);
+    for (auto& powerUp : powerUps) {
+        if (!powerUp) continue;
+        shownCounts[powerUp->Type()] = powerUp->PowerUpCountLeft();
+        powerUp->OnUpdatePowerUpCountLeft.Add(this, &PowerUpManager::OnUpdatePowerUpValue);
+    }
 }
 
 void PowerUpManager::OnEnable() {
@@ -75,9 +71,7 @@ void PowerUpManager::CreditPowerUps(PowerUpType type, int valuePlus) {
     if (powerUp) powerUp->AddMoreUses(valuePlus);
     // A recorded power-up has just written its new count; otherwise the record takes the uses itself.
     if (!InNormalMode() || (recordsCounts && powerUp)) return;
-    if (auto* save = LoadSaveManager::Instance())
-        OnUpdatePowerUpValue(
-            type, PowerUpStateData::AddCount(SavedCount(save->CurrentPlayerData(), type), valuePlus));
+    if (auto* save = LoadSaveManager::Instance()) save->AddPowerUps(type, valuePlus);
 }
 
 void PowerUpManager::ActivePowerUp(PowerUpType type) {
@@ -139,18 +133,12 @@ void PowerUpManager::LoadPlayerPowerUps() {
 }
 
 void PowerUpManager::OnUpdatePowerUpValue(PowerUpType type, int count) {
-    auto* save = LoadSaveManager::Instance();
-    if (!save) return;
-    PlayerSaveData data = save->CurrentPlayerData();
-    auto& list = data.powerUpsRemaining;
-    auto it =
-        std::find_if(list.begin(), list.end(), [type](const PowerUpStateData& e) { return e.type == type; });
-    if (it != list.end()) {
-        *it = {type, count};
-    } else {
-        list.push_back({type, count});
-    }
-    save->SetCurrentPlayerData(std::move(data));
+    // The record changes by what was spent or earned, not to this scene's count: uses another copy
+    // of the game recorded meanwhile stay.
+    int& shown = shownCounts[type];
+    const int delta = count - shown;
+    shown = count;
+    if (auto* save = LoadSaveManager::Instance()) save->AddPowerUps(type, delta);
 }
 
 void PowerUpManager::PowerUpClaim_OnClaimPowerUp(PowerUpClaimData data, bool isViewAds) {

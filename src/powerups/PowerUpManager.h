@@ -5,6 +5,7 @@
 // record and every change is written back into it (the file itself is written on pause and quit);
 // in debug mode the counts, with their free uses, are never written back.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -58,7 +59,7 @@ class PowerUpManager : public Singleton<PowerUpManager> {
     void ResetStatePowerUps();
     /// Adds the save record's counts to the power-ups.
     void LoadPlayerPowerUps();
-    /// Writes a power-up's new count into the save record.
+    /// Records a power-up's change of count in the save record (by the amount spent or earned).
     void OnUpdatePowerUpValue(PowerUpType type, int count);
     void PowerUpClaim_OnClaimPowerUp(PowerUpClaimData data, bool isViewAds);
 
@@ -71,6 +72,8 @@ class PowerUpManager : public Singleton<PowerUpManager> {
   private:
     /// Every count change is written into the save record (Normal mode, not debug mode).
     bool recordsCounts = false;
+    /// Each recorded power-up's count as last reported, so that a change is recorded as its amount.
+    std::map<PowerUpType, int> shownCounts;
 };
 
 }  // namespace sv

@@ -12,6 +12,7 @@
 #include "data/LevelData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderers.h"
@@ -385,7 +386,7 @@ std::shared_ptr<LevelData> BoardPrefabs::LoadLevelData(const std::string& resour
     auto text = eng::Resources::LoadText(resource);
     if (!text) return data;
     try {
-        from_json(nlohmann::json::parse(*text), *data);
+        from_json(eng::jsontext::Parse(*text), *data);
     } catch (const std::exception& e) {
         eng::LogWarning("LevelData: " + resource + " no se puede leer (" + e.what() +
                         "); se usan los valores por defecto");

@@ -48,9 +48,23 @@ GameObject* Stretched(const std::string& name, GameObject* parent) {
     return eng::CreateUIObject(name, parent, {0, 0}, {1, 1});
 }
 
+/// A shade over the whole screen, margins above and below the reference area too.
+GameObject* Backdrop(GameObject* parent) {
+    GameObject* go = Stretched("Backdrop", parent);
+    go->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Fill;
+    return go;
+}
+
 GameObject* CanvasObject(const std::string& name, eng::Transform* parent, int sortingOrder) {
     GameObject* go = Stretched(name, parent ? parent->gameObject() : nullptr);
     go->AddComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+    return go;
+}
+
+/// A HUD canvas at the screen's top edge, below the notch.
+GameObject* TopCanvas(const std::string& name, eng::Transform* parent, int sortingOrder) {
+    GameObject* go = CanvasObject(name, parent, sortingOrder);
+    go->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Top;
     return go;
 }
 
@@ -135,7 +149,8 @@ eng::Animator* AddPulse(GameObject* go) {
 // The HUD band: a dark shade behind the texts above the field, and the options button.
 
 void BuildBand(GameObject* canvas) {
-    const float height = hud::kBandTop - hud::kBandBottom;
+    // Up past the screen's top, so that it shades the notch's strip too.
+    const float height = hud::kBandTop + hud::kBandOverhang - hud::kBandBottom;
     Picture(Place("Band", canvas, {540, hud::kBandBottom + height / 2}, {1080, height}), hud::kBandColor);
     const float fade = hud::kBandBottom - hud::kBandShadeBottom;
     Picture(Place("BandFade", canvas, {540, hud::kBandShadeBottom + fade / 2}, {1080, fade}), Color::White(),
@@ -174,7 +189,7 @@ struct HudParts {
 };
 
 void BuildNormalHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
-    GameObject* canvas = CanvasObject("HudNormal", parent, hud::kCanvasHud);
+    GameObject* canvas = TopCanvas("HudNormal", parent, hud::kCanvasHud);
     ui->hudNormalCanvas = canvas->GetComponent<eng::Canvas>();
     const float width = 2 * (hud::kScoreLeft - 540);
     ui->txtNameConstelationNormal =
@@ -194,7 +209,7 @@ void BuildNormalHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
 }
 
 void BuildEndlessHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
-    GameObject* canvas = CanvasObject("HudEndless", parent, hud::kCanvasHud);
+    GameObject* canvas = TopCanvas("HudEndless", parent, hud::kCanvasHud);
     ui->hudEndlesCanvas = canvas->GetComponent<eng::Canvas>();
 
     const float stageX = (hud::kStageLeft + hud::kStageRight) / 2,
@@ -233,7 +248,7 @@ void BuildEndlessHud(UIManager* ui, eng::Transform* parent, HudParts& parts) {
 }
 
 void BuildControls(UIManager* ui, eng::Transform* parent, HudParts& parts) {
-    GameObject* canvas = CanvasObject("HudControls", parent, hud::kCanvasHudControls);
+    GameObject* canvas = TopCanvas("HudControls", parent, hud::kCanvasHudControls);
     // The shade sits under the texts of both HUDs: this canvas is drawn first.
     canvas->GetComponent<eng::Canvas>()->sortingOrder = hud::kCanvasHud - 1;
     BuildBand(canvas);
@@ -323,10 +338,10 @@ void BuildContinuePopup(UIManager* ui, GameObject* screen, HudParts& parts) {
     ui->txtCountDown = Label(Place("txtCountDown", popup, {w / 2, 500}, {ring.x, 160}),
                              {hud::kCountdownFont, hud::kTextColor, true});
     ui->btnViewVideo =
-        ButtonObject("btnViewVideo", popup, {w / 2, 250}, {hud::kButtonWidth, hud::kButtonHeight}, true,
+        ButtonObject("btnViewVideo", popup, {w / 2, 265}, {hud::kButtonWidth, hud::kButtonHeight}, true,
                      "gp_continue_button", parts.themed);
     ui->btnNoThanks =
-        ButtonObject("btnNoThanks", popup, {w / 2, 100}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
+        ButtonObject("btnNoThanks", popup, {w / 2, 92}, {hud::kSmallButtonWidth, hud::kDeclineButtonHeight},
                      false, "gp_no_thanks", parts.themed);
 }
 
@@ -364,7 +379,7 @@ void BuildEpisodeComplete(UIManager* ui, eng::Transform* parent, HudParts& parts
     GameObject* screen = CanvasObject("EpisodeCompleteCanvas", parent, hud::kCanvasEpisodeComplete);
     ui->episodeCompleteGroup = screen->AddComponent<eng::CanvasGroup>();
     // Takes every tap: the way back to the menu is under way.
-    Picture(Stretched("Backdrop", screen), hud::kEpisodeBackdropColor, nullptr, true);
+    Picture(Backdrop(screen), hud::kEpisodeBackdropColor, nullptr, true);
     const float w = hud::kPopupWidth, h = hud::kEpisodeCardHeight, b = hud::kPopupBorder;
     GameObject* card = Place("Card", screen, {hud::kPopupX, hud::kEpisodeCardY}, {w, h});
     const Vec2 outer{w + 2 * b, h + 2 * b};
@@ -385,11 +400,12 @@ void BuildEpisodeComplete(UIManager* ui, eng::Transform* parent, HudParts& parts
 void BuildGameOver(UIManager* ui, eng::Transform* parent, HudParts& parts) {
     GameObject* screen = CanvasObject("GameOverCanvas", parent, hud::kCanvasGameOver);
     // The backdrop takes every tap, so nothing behind the screen can be pressed.
-    Picture(Stretched("Backdrop", screen), hud::kBackdropColor, nullptr, true);
+    Picture(Backdrop(screen), hud::kBackdropColor, nullptr, true);
     BuildContinuePopup(ui, screen, parts);
     BuildFailedPopup(ui, screen, parts);
     auto* panel = screen->AddComponent<GameoverPanel>();
     panel->retryButton = ui->btnRetry;
+    panel->declineButton = ui->btnNoThanks;
     ui->gameoverPanel = panel;
     auto* canvas = screen->GetComponent<eng::Canvas>();
     ui->gameoverCanvas = canvas;

@@ -3,6 +3,7 @@
 // colours, and the paths and timings of the level sequences. Canvas values are reference pixels of
 // the 1080 x 1920 canvas (y up, origin bottom-left); sequence and warning values are world units.
 #include "engine/core/Math.h"
+#include "scenes/SceneValues.h"
 
 namespace sv::hud {
 
@@ -18,17 +19,18 @@ inline constexpr int kCanvasEpisodeComplete = 45;  ///< over the level complete 
 // screen, so everything stays above kBandBottom.
 inline constexpr float kBandBottom = 1742;
 inline constexpr float kBandTop = 1920;
+inline constexpr float kBandOverhang = 400;      ///< drawn on above the top: under a phone's notch
 inline constexpr float kBandShadeBottom = 1700;  ///< the band's shade fades out down to here
 inline constexpr eng::Color kBandColor = eng::Color::Hex(0x07061c, 0.88f);
 
-inline constexpr float kOptionButtonX = 74, kOptionButtonY = 1834, kOptionButtonSize = 100;
+inline constexpr float kOptionButtonX = 80, kOptionButtonY = 1834, kOptionButtonSize = scene::kMinTarget;
 inline constexpr float kOptionBarWidth = 14, kOptionBarHeight = 42, kOptionBarGap = 12;
 
 // Normal HUD: name and level line in the middle, score on the right.
 inline constexpr float kNormalTextLeft = 150, kNormalTextRight = 790;
 // Endless HUD: stage on the left, name and subtitle in the middle, score and best on the right.
-inline constexpr float kStageLeft = 140, kStageRight = 300;
-inline constexpr float kEndlessTextLeft = 306, kEndlessTextRight = 774;
+inline constexpr float kStageLeft = 156, kStageRight = 286;
+inline constexpr float kEndlessTextLeft = 290, kEndlessTextRight = 786;
 inline constexpr float kScoreLeft = 790, kScoreRight = 1056;
 
 inline constexpr float kTitleRowY = 1872;     ///< small titles ("Score", "Stage")
@@ -39,12 +41,12 @@ inline constexpr float kBestRowY = 1764;      ///< Endless best score
 inline constexpr float kStarBarY = 1758;      ///< Normal: where the star bar goes
 inline constexpr float kStarBarLeft = 300, kStarBarRight = 780, kStarBarHeight = 18;
 
-inline constexpr float kTitleFont = 30;
+inline constexpr float kTitleFont = scene::kMinFont;
 inline constexpr float kValueFont = 52;
 inline constexpr float kNameFontNormal = 56, kNameFontEndless = 50;
-inline constexpr float kSubtitleFontNormal = 36, kSubtitleFontEndless = 32;
-inline constexpr float kBestFont = 32;
-inline constexpr float kMinFont = 24;  ///< long names shrink down to this
+inline constexpr float kSubtitleFontNormal = 38, kSubtitleFontEndless = scene::kMinFont;
+inline constexpr float kBestFont = scene::kMinFont;
+inline constexpr float kMinFont = scene::kMinFont;  ///< long names shrink down to this
 
 inline constexpr eng::Color kTextColor = eng::Color::Hex(0xf2f4ff);
 inline constexpr eng::Color kSubtleTextColor = eng::Color::Hex(0xaeb8e0);
@@ -69,12 +71,12 @@ inline constexpr float kFeedbackSeconds = 1.3f;
 inline constexpr eng::Color kBackdropColor = eng::Color::Hex(0x000000, 0.62f);
 inline constexpr float kPopupX = 540, kPopupY = 1000, kPopupWidth = 860;
 inline constexpr float kContinueHeight = 940, kFailedHeight = 900;
-inline constexpr float kDeclineButtonHeight = 100;
+inline constexpr float kDeclineButtonHeight = scene::kMinTarget;
 inline constexpr float kPopupBorder = 6;
 inline constexpr float kPopupTitleFont = 72, kPopupTextFont = 38;
 inline constexpr float kCountdownFont = 130, kCountdownRing = 230;
 inline constexpr float kPopupScoreFont = 84, kPopupBestFont = 58;
-inline constexpr float kButtonWidth = 520, kButtonHeight = 132, kButtonFont = 50;
+inline constexpr float kButtonWidth = 520, kButtonHeight = scene::kMinTarget, kButtonFont = 50;
 inline constexpr float kSmallButtonWidth = 360;
 inline constexpr float kButtonPadding = 28;  ///< each side of a button's caption
 

@@ -1,5 +1,6 @@
 #include "scenes/LauncherPrefabs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Tags.h"
@@ -19,6 +20,7 @@
 #include "launcher/DragController.h"
 #include "launcher/LaunchPreview.h"
 #include "launcher/LaunchVFX.h"
+#include "launcher/LauncherKeys.h"
 #include "launcher/TutorialLauncherHandler.h"
 #include "scenes/LauncherValues.h"
 #include "ui/TextFitWidth.h"
@@ -105,17 +107,21 @@ GameObject* Canvas(const char* name, eng::Transform* parent, int order) {
     return go;
 }
 
-DragController* Area(const char* name, GameObject* canvas, eng::Rect r) {
+DragController* Area(const char* name, GameObject* canvas, eng::Rect r, eng::ScreenEdge edge) {
     // Invisible, but a raycast target: it takes the pointer.
-    return UIBox(name, canvas, r, Color::Clear(), true)->AddComponent<DragController>();
+    GameObject* go = UIBox(name, canvas, r, Color::Clear(), true);
+    go->GetComponent<eng::RectTransform>()->screenEdge = edge;
+    return go->AddComponent<DragController>();
 }
 
 CancelShotHandler* BuildCancelArea(eng::Transform* parent) {
     GameObject* canvas = Canvas("CancelShot", parent, l::kCancelCanvasOrder);
     canvas->AddComponent<eng::CanvasGroup>();
     GameObject* area = UIBox("CancelArea", canvas, l::kCancelArea, l::kCancelColor, true);
+    area->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::DownToBottom;
     GameObject* select = UIBox("CancelSelect", area, {0, 0, l::kCancelArea.width, l::kCancelArea.height},
                                l::kCancelSelectColor, false);
+    select->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::DownToBottom;
     auto* mark = eng::CreateUIObject("CancelMark", area, {0, 0}, {1, 1})->AddComponent<eng::Text>();
     mark->text = "\u2715";
     mark->fontSize = l::kCancelArea.height * 0.45f;
@@ -129,6 +135,8 @@ CancelShotHandler* BuildCancelArea(eng::Transform* parent) {
 
 eng::Canvas* BuildInFlightPanel(eng::Transform* parent, BallLauncher* launcher) {
     GameObject* canvas = Canvas("panelReturnBalls", parent, l::kRecallCanvasOrder);
+    // In the power-up bar's place, at the screen's bottom edge.
+    canvas->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Bottom;
     GameObject* button = UIBox("btnReturnBalls", canvas, l::kRecallButton, l::kRecallColor, true);
     auto* recall = button->AddComponent<eng::Button>();
     recall->onClick.Add(launcher, &BallLauncher::OnRecallPressed);
@@ -137,7 +145,7 @@ eng::Canvas* BuildInFlightPanel(eng::Transform* parent, BallLauncher* launcher) 
     label->wrap = false;
     auto* fit = label->gameObject()->AddComponent<TextFitWidth>();
     fit->maxFontSize = l::kRecallFontSize;
-    fit->minFontSize = l::kRecallFontSize * 0.6f;
+    fit->minFontSize = std::max(scene::kMinFont, l::kRecallFontSize * 0.6f);
     label->fontSize = l::kRecallFontSize;
     label->color = l::kRecallTextColor;
     label->bold = true;
@@ -255,6 +263,7 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     // The launcher makes its balls when it wakes up: everything it needs is set before that.
     go->SetActive(false);
     auto* launcher = go->AddComponent<BallLauncher>();
+    go->AddComponent<LauncherKeys>()->launcher = launcher;
 
     launcher->sprBrillo = AddSprite(Child("Glow", go), eng::SpriteFactory::Glow(l::kLauncherGlowDiameter),
                                     l::kLauncherGlowColor, l::kOrderLauncherGlow);
@@ -288,9 +297,10 @@ BallLauncher* LauncherPrefabs::BuildLauncher(eng::Transform* parent) {
     GameObject* areas = Canvas("LauncherAreas", parent, l::kAreaCanvasOrder);
     // The outer area comes first, under the inner one and beside it, so that leaving the inner area
     // enters the outer one.
-    launcher->dragController_Outsite =
-        Area("AreaOutside", areas, {0, 0, eng::kReferenceWidth, eng::kReferenceHeight});
-    launcher->dragController = Area("AreaInside", areas, l::kInnerArea);
+    // On a tall screen the areas reach the screen's edges: the sky above, the strip below.
+    launcher->dragController_Outsite = Area(
+        "AreaOutside", areas, {0, 0, eng::kReferenceWidth, eng::kReferenceHeight}, eng::ScreenEdge::Fill);
+    launcher->dragController = Area("AreaInside", areas, l::kInnerArea, eng::ScreenEdge::UpToTop);
     launcher->cancelShotHandler = BuildCancelArea(parent);
     launcher->panelReturnBalls = BuildInFlightPanel(parent, launcher);
 

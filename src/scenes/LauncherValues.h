@@ -4,6 +4,7 @@
 // origin bottom-left).
 #include "engine/core/Math.h"
 #include "scenes/BoardValues.h"
+#include "scenes/SceneValues.h"
 
 namespace sv::launcher {
 
@@ -91,7 +92,7 @@ inline constexpr eng::Color kCancelSelectColor = eng::Color::Hex(0xFF6B6B, 0.45f
 inline constexpr eng::Color kCancelMarkColor = eng::Color::Hex(0xFFB0B0);
 inline constexpr float kCancelFadeTime = 0.25f;
 /// The recall button in the in-flight panel, centred under the floor.
-inline constexpr eng::Rect kRecallButton{390, 70, 300, 130};
+inline constexpr eng::Rect kRecallButton{390, 60, 300, scene::kMinTarget};
 inline constexpr eng::Color kRecallColor = eng::Color::Hex(0x2B2470, 0.9f);
 inline constexpr eng::Color kRecallTextColor = eng::Color::Hex(0xEAF4FF);
 inline constexpr float kRecallFontSize = 54;

@@ -103,6 +103,7 @@ UINormalLevelCompleteHandler* LevelCompletePrefabs::BuildLevelCompleteScreen(eng
 
     // The dim layer over the field; it also keeps taps from reaching the game below.
     eng::GameObject* dim = Stretched("background", root);
+    dim->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Fill;
     auto* dimCanvas = dim->AddComponent<eng::Canvas>();
     dimCanvas->overrideSorting = true;
     dimCanvas->sortingOrder = le::kLevelCompleteSortingOrder - 1;

@@ -3,6 +3,7 @@
 // the level complete screen: layout in canvas reference pixels (1080 x 1920, y up, origin bottom-left),
 // colours, sizes and the timing of their clips.
 #include "engine/core/Math.h"
+#include "scenes/SceneValues.h"
 
 namespace sv::levelend {
 
@@ -82,7 +83,7 @@ inline constexpr float kButtonLabelPadding = 22;  ///< each side: a label never 
 inline constexpr eng::Color kButtonColor = eng::Color::Hex(0x4A57C8);
 inline constexpr eng::Color kNextColor = eng::Color::Hex(0x2FB88A);
 inline constexpr float kButtonLabelSize = 54;
-inline constexpr float kButtonLabelMinSize = 30;
+inline constexpr float kButtonLabelMinSize = scene::kMinFont;
 inline constexpr float kStarPop = 0.35f;  ///< seconds of one star's "lvlUP" pop
 
 // HUD star bar (the Normal HUD places and sizes it).

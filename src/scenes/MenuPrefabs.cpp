@@ -355,11 +355,11 @@ PanelEndlessMode* MenuPrefabs::BuildEndlessPanel() {
     W::IconImage("BestIcon", card, Centered(450, 470, 60, 60), W::Icon::Star, menu::kGold);
     component->txtBestScore =
         W::Label("BestScore", card, {50, 360, 800, 70}, "", 50, menu::kGold, TextAlign::Center, false, true);
-    component->btnPlay = W::MakeButton("BtnEndlessPlay", card, Centered(450, 230, 560, 150), menu::kMagenta,
+    component->btnPlay = W::MakeButton("BtnEndlessPlay", card, Centered(450, 255, 560, 150), menu::kMagenta,
                                        Color::Hex(0xFFB3EF), "en_play_button", 68, Color::White());
     component->btnClose =
-        W::MakeButton("BtnEndlessClose", card, Centered(450, 90, 340, 100), menu::kButtonSecondary,
-                      menu::kViolet, "common_close", menu::kFontSmall, menu::kText);
+        W::MakeButton("BtnEndlessClose", card, Centered(450, 90, 340, scene::kMinTarget),
+                      menu::kButtonSecondary, menu::kViolet, "common_close", menu::kFontSmall, menu::kText);
     component->canvas = panel.canvas;
     component->canvasGp = panel.group;
     return component;
@@ -401,7 +401,7 @@ PanelConstelationCollection* MenuPrefabs::BuildCollectionPanel() {
     component->txtSubtitleConstelacionView =
         W::Label("Subtitle", view.root, Centered(540, 1495, 900, 60), "", menu::kFontBody, menu::kTextDim);
     component->btnCloseConstelationView =
-        W::MakeButton("BtnCollectionViewClose", view.root, Centered(540, 300, 360, 120),
+        W::MakeButton("BtnCollectionViewClose", view.root, Centered(540, 300, 360, scene::kMinTarget),
                       menu::kButtonSecondary, menu::kViolet, "common_close", menu::kFontBody, menu::kText);
     return component;
 }
@@ -451,7 +451,8 @@ TermUsesPanel* MenuPrefabs::BuildTermsPanel() {
 
     auto* component = panel.root->AddComponent<TermUsesPanel>();
     component->hyperlinkHandler = links;
-    component->tgAccept = W::CheckBox("TgAccept", card, Centered(130, 420, 96, 96));
+    component->tgAccept =
+        W::CheckBox("TgAccept", card, Centered(130, 420, menu::kCheckBoxSize, menu::kCheckBoxSize));
     W::Label("AcceptLabel", card, {210, 380, 690, 80}, "terms_accept", menu::kFontSmall, menu::kText,
              TextAlign::Left, true);
     component->btnPlay = W::MakeButton("BtnTermsPlay", card, Centered(470, 180, 560, 150), menu::kMagenta,
@@ -471,11 +472,11 @@ ExitGameConfirmation* MenuPrefabs::BuildExitDialog() {
              TextAlign::Center, true);
     auto* component = panel.root->AddComponent<ExitGameConfirmation>();
     component->btnClose =
-        W::MakeButton("BtnExitConfirm", card, Centered(235, 140, 340, 130), menu::kMagenta,
+        W::MakeButton("BtnExitConfirm", card, Centered(235, 140, 340, scene::kMinTarget), menu::kMagenta,
                       Color::Hex(0xFFB3EF), "exit_confirm", menu::kFontButton, Color::White());
     component->btnCancel =
-        W::MakeButton("BtnExitCancel", card, Centered(645, 140, 340, 130), menu::kButtonSecondary,
-                      menu::kCyan, "exit_cancel", menu::kFontButton, menu::kText);
+        W::MakeButton("BtnExitCancel", card, Centered(645, 140, 340, scene::kMinTarget),
+                      menu::kButtonSecondary, menu::kCyan, "exit_cancel", menu::kFontButton, menu::kText);
     component->canvas = panel.canvas;
     component->canvasGP = panel.group;
     return component;

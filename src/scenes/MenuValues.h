@@ -3,6 +3,7 @@
 // every panel on the 1080 x 1920 reference canvas (reference pixels, y up, from the bottom-left),
 // the fonts' sizes, the canvases' drawing order and the panels' scene settings.
 #include "engine/core/Math.h"
+#include "scenes/SceneValues.h"
 
 namespace sv::menu {
 
@@ -10,6 +11,9 @@ namespace sv::menu {
 /// font size a long caption may shrink to.
 inline constexpr float kCaptionPadding = 24;
 inline constexpr float kCaptionMinScale = 0.6f;
+/// A check box and the switches of the settings, which are drawn at this height.
+inline constexpr float kCheckBoxSize = scene::kMinTarget;
+inline constexpr eng::Vec2 kSwitchSize{290, scene::kMinTarget};
 
 // Palette.
 inline constexpr eng::Color kNebulaViolet = eng::Color::Hex(0x8A3CFF, 0.22f);
@@ -59,7 +63,7 @@ inline constexpr float kFontLogo = 150;
 inline constexpr float kFontTitle = 76;
 inline constexpr float kFontButton = 60;
 inline constexpr float kFontBody = 44;
-inline constexpr float kFontSmall = 36;
+inline constexpr float kFontSmall = scene::kMinFont;
 
 // Shapes.
 inline constexpr float kCornerRadius = 36;
@@ -72,7 +76,7 @@ inline constexpr float kGlowMargin = 18;  ///< soft glow around the primary butt
 inline constexpr float kLogoY = 1420;
 inline constexpr float kTaglineY = 1300;
 inline constexpr eng::Vec2 kPlayButtonSize{640, 170};
-inline constexpr eng::Vec2 kMenuButtonSize{560, 130};
+inline constexpr eng::Vec2 kMenuButtonSize{560, scene::kMinTarget};
 inline constexpr float kPlayButtonY = 900;
 inline constexpr float kFirstMenuButtonY = 710;  ///< centre of the first secondary button
 inline constexpr float kMenuButtonStep = 160;    ///< between the secondary buttons, downwards
@@ -80,8 +84,8 @@ inline constexpr float kStarsTotalY = 1760;
 
 // Panels.
 inline constexpr float kPanelTitleY = 1740;  ///< centre of a full-screen panel's title
-inline constexpr eng::Vec2 kBackButtonSize{200, 96};
-inline constexpr eng::Vec2 kBackButtonPos{40, 1692};  ///< bottom-left corner
+inline constexpr eng::Vec2 kBackButtonSize{220, scene::kMinTarget};
+inline constexpr eng::Vec2 kBackButtonPos{40, 1670};  ///< bottom-left corner
 inline constexpr float kListTop = 1600, kListBottom = 60;
 inline constexpr float kListSide = 50;
 /// Entries, lock placeholders and the final block are all this size, so the scroll to the open

@@ -133,7 +133,9 @@ eng::Image* MenuWidgets::Box(const std::string& name, eng::GameObject* parent, e
 }
 
 eng::Image* MenuWidgets::Backdrop(eng::GameObject* parent, eng::Color color) {
-    auto* image = Fill("Backdrop", parent)->AddComponent<eng::Image>();
+    eng::GameObject* go = Fill("Backdrop", parent);
+    go->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Fill;
+    auto* image = go->AddComponent<eng::Image>();
     image->color = color;
     return image;
 }
@@ -185,7 +187,7 @@ eng::Button* MenuWidgets::MakeButton(const std::string& name, eng::GameObject* p
         caption->wrap = false;
         auto* fit = caption->gameObject()->AddComponent<TextFitWidth>();
         fit->maxFontSize = fontSize;
-        fit->minFontSize = fontSize * menu::kCaptionMinScale;
+        fit->minFontSize = std::max(scene::kMinFont, fontSize * menu::kCaptionMinScale);
     }
     return button;
 }

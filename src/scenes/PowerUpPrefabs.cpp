@@ -378,6 +378,7 @@ PowerUpClaimHandler* PowerUpPrefabs::BuildClaimPopup(eng::Transform* parent) {
     GameObject* root = CanvasObject("PowerUpClaim", parent, p::kOrderClaimPopup);
     root->AddComponent<eng::CanvasGroup>();
     GameObject* dim = eng::CreateUIObject("Dim", root, {0, 0}, {1, 1});
+    dim->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Fill;
     AddImage(dim, eng::SpriteFactory::White(), p::kDimColor, true);
 
     GameObject* card = Box("Card", root, {eng::kReferenceWidth / 2, p::kCardCentreY}, p::kCardSize);
@@ -458,6 +459,8 @@ Ball* PowerUpPrefabs::BuildRocketBall(eng::Transform* parent, BallLauncher& laun
 
 PowerUpManager* PowerUpPrefabs::BuildPanel(eng::Transform* parent, BallLauncher* launcher, Ball* rocketBall) {
     GameObject* panel = CanvasObject("PowerUpPanel", parent, p::kOrderPanel);
+    // Above the home bar at the screen's bottom edge.
+    panel->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Bottom;
     constexpr std::array<PowerUpType, 4> kTypes{PowerUpType::SuperBall, PowerUpType::RowDestroy,
                                                 PowerUpType::ObstacleDestroy, PowerUpType::AddBalls};
     std::vector<eng::Ref<PowerUpHandler>> powerUps;

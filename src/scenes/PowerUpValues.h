@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
+#include "scenes/SceneValues.h"
 
 namespace sv::powerup {
 
@@ -67,7 +68,7 @@ inline constexpr eng::Vec2 kDescSize{740, 170};
 inline constexpr float kDescY = -165;
 inline constexpr float kAmountFontSize = 72;
 inline constexpr float kAmountY = 290;
-inline constexpr eng::Vec2 kClaimButtonSize{420, 130};
+inline constexpr eng::Vec2 kClaimButtonSize{420, scene::kMinTarget};
 inline constexpr float kClaimButtonY = -380;
 inline constexpr eng::Color kClaimButtonColor = eng::Color::Hex(0x21C99B);
 inline constexpr eng::Color kTextColor = eng::Color::White();

@@ -4,6 +4,12 @@
 
 namespace sv::scene {
 
+/// The least width and height of anything pressed, in canvas reference pixels: 44 CSS pixels (a
+/// thumb) on a phone 360 CSS pixels wide, with a little to spare.
+inline constexpr float kMinTarget = 140;
+/// The least font size of a text, likewise: 12 CSS pixels on that phone.
+inline constexpr float kMinFont = 36;
+
 inline constexpr eng::Color kSkyTop = eng::Color::Hex(0x05051a);
 inline constexpr eng::Color kSkyBottom = eng::Color::Hex(0x2a1650);
 

@@ -156,7 +156,9 @@ StarGridController* StarGridPrefabs::BuildStarGrid(eng::Transform* parent) {
     group->interactable = false;
     group->blocksRaycasts = false;  // a picture over the field: play goes on under it
 
-    auto* backdrop = Stretched("backdrop", root)->AddComponent<eng::Image>();
+    eng::GameObject* backdropObject = Stretched("backdrop", root);
+    backdropObject->GetComponent<eng::RectTransform>()->screenEdge = eng::ScreenEdge::Fill;
+    auto* backdrop = backdropObject->AddComponent<eng::Image>();
     backdrop->color = le::kBackdropColor;
     backdrop->raycastTarget = false;
     auto* controller = root->AddComponent<StarGridController>();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/JsonField.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -48,7 +49,7 @@ void from_json(const nlohmann::json& j, FeedbackMessageConfigSO& config) {
 FeedbackMessageConfigSO FeedbackMessageConfigSO::Load(const std::string& resource) {
     auto text = eng::Resources::LoadText(resource);
     if (!text) return {};
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = eng::jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         eng::LogWarning("feedback: " + resource + " is not a JSON object; turns show no praise");
         return {};

@@ -306,6 +306,9 @@ void UIManager::ViewRetryPopup() {
     }
     SetCanvas(pnlContinuePopup, false);
     SetCanvas(pnlFailedPopup, true);
+    // The Endless run is over: its best score goes to disk now.
+    if (mode == GameMode::Endless)
+        if (LoadSaveManager* saves = LoadSaveManager::Instance()) saves->SavePlayerData();
     ShowRunEnd();
     // A headless run (tests, the bot) ends here; a player in a window chooses retry or home.
     if (eng::Application::isHeadless()) RunStats::Current().result = "gameover";
@@ -431,16 +434,16 @@ void UIManager::OnClickOption() {
 void UIManager::ResetHighScore() {
     highScore = 0;
     SetText(txtHighScoreValue, "0");
-    RecordHighScore(0);
+    ClearHighScore();
 }
 
 void UIManager::RecordHighScore(int score) {
-    // Kept in the in-memory record; the save manager writes it at its next save.
-    if (LoadSaveManager* saves = LoadSaveManager::Instance()) {
-        PlayerSaveData record = saves->CurrentPlayerData();
-        record.highScoreEndless = score;
-        saves->SetCurrentPlayerData(std::move(record));
-    }
+    // Only ever raised: this scene's best from its start may be below what the record holds now.
+    if (LoadSaveManager* saves = LoadSaveManager::Instance()) saves->RaiseHighScore(score);
+}
+
+void UIManager::ClearHighScore() {
+    if (LoadSaveManager* saves = LoadSaveManager::Instance()) saves->ClearHighScore();
 }
 
 }  // namespace sv

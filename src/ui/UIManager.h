@@ -137,8 +137,10 @@ class UIManager : public eng::Component {
     /// Clears the Endless best score, on display and in the save record; the preferences (sound
     /// switches, terms acceptance) stay.
     void ResetHighScore();
-    /// Makes score the save record's Endless best score.
+    /// Raises the save record's Endless best score to score (never lowers it).
     static void RecordHighScore(int score);
+    /// Clears the save record's Endless best score.
+    static void ClearHighScore();
 
     int HighScore() const { return highScore; }
     int HighScore1() const { return highScore; }

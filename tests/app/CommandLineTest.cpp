@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "app/TestDriver.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -34,6 +35,16 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(Parse({"--mode", "endless", "--endless-level", "7"}).options.endlessLevel, 7);
     EXPECT_TRUE(r.options.botPowerUps);
     EXPECT_FALSE(Parse({"--autoplay", "--bot-no-powerups"}).options.botPowerUps);
+    EXPECT_EQ(r.options.botSkill, "strong");
+    EXPECT_EQ(r.options.endlessStage, 1);
+    EXPECT_EQ(Parse({"--mode", "endless", "--endless-stage", "27"}).options.endlessStage, 27);
+    for (const char* skill : {"strong", "casual", "random"})
+        EXPECT_EQ(Parse({"--autoplay", "--bot-skill", skill}).options.botSkill, skill);
+    const sv::Options phone = Parse({"--window-size", "390x844", "--safe-area", "47,0,34.5,0"}).options;
+    EXPECT_EQ(phone.windowWidth, 390);
+    EXPECT_EQ(phone.windowHeight, 844);
+    EXPECT_DOUBLE_EQ(phone.safeArea[0], 47);
+    EXPECT_DOUBLE_EQ(phone.safeArea[2], 34.5);
 }
 
 // The installed game's --help is the player's; the bot's, calibration's and tests' options are
@@ -86,7 +97,23 @@ TEST(CommandLine, RejectsBadInput) {
                                                            {"--max-sim-seconds", "inf"},
                                                            {"--max-sim-seconds", "0x10"},
                                                            {"--frames", "3x"},
+                                                           {"--bot-skill", "expert"},
+                                                           {"--bot-skill"},
+                                                           {"--window-size", "390"},
+                                                           {"--window-size", "390x"},
+                                                           {"--window-size", "0x844"},
+                                                           {"--window-size", "390x844x2"},
+                                                           {"--safe-area", "1,2,3"},
+                                                           {"--safe-area", "1,2,3,4,5"},
+                                                           {"--safe-area", "1,-2,3,4"},
+                                                           {"--safe-area", "1,2,,4"},
+                                                           {"--endless-stage", "3"},
+                                                           {"--mode", "endless", "--endless-stage", "0"},
                                                            {"--endless-level", "2"},
+                                                           {"--episode", "2"},
+                                                           {"--level", "3"},
+                                                           {"--mode", "endless", "--episode", "1"},
+                                                           {"--mode", "endless", "--level", "2"},
                                                            {"--mode", "endless", "--endless-level", "0"}}) {
         EXPECT_FALSE(Parse(args).error.empty()) << args[0];
     }
@@ -179,6 +206,61 @@ TEST(TestDriver, WaitCountsGameSecondsAndWaitRealCountsRealOnes) {
         }
         EXPECT_NEAR(frames, c.frames, 1);
     }
+}
+
+// A script that is no script is refused before the run starts: a folder, a device that never ends
+// a line, a line longer than any command.
+TEST(TestDriver, WhatIsNoScriptIsRefused) {
+    struct Case {
+        std::string source;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::filesystem::temp_directory_path().string(), "folder"},
+        {"/dev/zero", "line 1 is longer than"},
+        {"/no/such/script.txt", "No such file"},
+    };
+    for (const Case& c : cases) {
+        std::string text, error;
+        EXPECT_FALSE(sv::TestDriver::ReadScript(c.source, text, error)) << c.source;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_NE(error.find(c.source), std::string::npos) << error;
+    }
+    sv::TestDriver driver;
+    std::istringstream longLine("wait 1\npress " + std::string(5000, 'x') + "\n");
+    std::string error;
+    EXPECT_FALSE(driver.Load(longLine, error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+
+    std::vector<std::string> args{"starvolley", "--headless", "--script",
+                                  std::filesystem::temp_directory_path().string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sv::RunProgram(static_cast<int>(argv.size()), argv.data()), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("it is a folder"), std::string::npos);
+}
+
+// wait-until-ready counts real seconds: paused, the game never becomes ready, and the wait gives
+// up after its limit with a warning instead of holding the script for ever.
+TEST(TestDriver, WaitUntilReadyGivesUpInRealTimeWhilePaused) {
+    eng::World world;
+    world.clock().paused = true;
+    sv::TestDriver driver;
+    driver.SetReadyProbe([] { return false; });
+    std::istringstream in("wait-until-ready\nquit\n");
+    std::string error;
+    ASSERT_TRUE(driver.Load(in, error)) << error;
+    eng::logcapture::Clear();
+    int frames = 0;
+    for (; frames < 60 * 400; ++frames) {
+        driver.BeforeFrame(world);
+        if (driver.quitRequested()) break;
+        world.Frame(1.0f / 60);
+    }
+    EXPECT_NEAR(frames, 60 * 300, 2) << "300 real seconds at 60 frames a second";
+    EXPECT_TRUE(
+        eng::logcapture::Contains("wait-until-ready: the game never became ready", eng::LogLevel::Warning));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "app/TestDriver.h"
 #include "data/LoadSaveManagerTempFolder.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -112,6 +113,28 @@ TEST(TestDriverScript, QuotedNamesAreOneArgumentAndAnOpenQuoteIsAnError) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     std::istringstream twoNames("press \"a b\" c\n");
     EXPECT_FALSE(bad.Load(twoNames, error)) << "press takes one name";
+}
+
+// The browser page feeds lines one at a time after the script: each runs in order with those
+// before it, a malformed one is refused with its number, and the dumps go where the page reads.
+TEST(TestDriverScript, FedLinesRunAfterTheScriptAndTheirDumpsGoToTheOutput) {
+    sv::TestDriver driver;
+    std::vector<std::string> printed;
+    driver.SetOutput([&printed](const std::string& line) { printed.push_back(line); });
+    driver.RegisterDump("first", [] { return json{{"n", 1}}; });
+    driver.RegisterDump("second", [] { return json{{"n", 2}}; });
+    std::istringstream script("dump first\n");
+    std::string error;
+    ASSERT_TRUE(driver.Load(script, error)) << error;
+    EXPECT_TRUE(driver.Feed("dump second", error)) << error;
+    EXPECT_FALSE(driver.Feed("jump 3", error));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_FALSE(driver.finished());
+    eng::World world;
+    world.Frame(1.0f / 60.0f);  // the driver waits for the first scene's frame
+    driver.BeforeFrame(world);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(printed, (std::vector<std::string>{R"({"dump":"first","n":1})", R"({"dump":"second","n":2})"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The bot's calibration table (tools/levelgen/calibration.tsv) against the shipped level files: every
 // level was played on its present layout and won at least once, and its star fractions are the ones
-// the table set, so that two stars start at the median of the bot's winning scores.
+// the table set, so that two stars start at the latest at the median winning score they were set from.
 
 #include <cmath>
 #include <fstream>
@@ -87,12 +87,10 @@ TEST(CalibrationTable, EveryNormalLevelIsWonAndItsStarsComeFromTheBotsScores) {
             if (row.wins < 1 || row.two == "-") continue;
             EXPECT_EQ(level.reqStarLvl2, static_cast<float>(std::stod(row.two))) << key;
             EXPECT_EQ(level.reqStarLvl3, static_cast<float>(std::stod(row.three))) << key;
-            // Two stars from the median winning score on (the game's own count, in single precision).
+            // Two stars at the latest from the median winning score they were set from (the game's
+            // own count, in single precision); they may start lower, to leave room for three.
             const int median = static_cast<int>(std::ceil(row.median));
             EXPECT_GE(level.GetStarCount(median), 2) << key << " at " << median;
-            if (median < blocks * (blocks + 1) / 2) {
-                EXPECT_EQ(level.GetStarCount(median - 1), 1) << key;
-            }
             EXPECT_EQ(level.GetStarCount(blocks * (blocks + 1) / 2), 3) << key;
         }
     }

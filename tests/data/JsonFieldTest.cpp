@@ -115,6 +115,18 @@ TEST(JsonField, QuotesOfLongValuesAreCutBetweenCharacters) {
     const std::string quote = sv::jsonfield::Quote(json(std::string(38, 'a') + "\u00e9\u00e9\u00e9"));
     EXPECT_EQ(quote, "\"" + std::string(38, 'a') + "...") << "the cut falls before the first two-byte letter";
     EXPECT_EQ(sv::jsonfield::Quote(json::parse("[1,2]")), "[1,2]");
+    EXPECT_EQ(sv::jsonfield::Quote(json::parse(R"({"a":[1,"b"],"c":{}})")), R"({"a":[1,"b"],"c":{}})");
+}
+
+// The quote is written only up to its cut: a value nested far deeper than a file may hold (made in
+// memory) or a text of megabytes is never written out whole first.
+TEST(JsonField, QuotesStopAtTheCut) {
+    json deep = json::array();
+    for (int i = 0; i < 200000; ++i) deep = json::array({std::move(deep)});
+    EXPECT_EQ(sv::jsonfield::Quote(deep), std::string(40, '[') + "...");
+    EXPECT_EQ(sv::jsonfield::Quote(json(std::string(50 << 20, 'x'))), "\"" + std::string(39, 'x') + "...");
+    EXPECT_EQ(sv::jsonfield::Quote(json::parse(R"({"key":"value that runs on and on and on and on"})")),
+              R"({"key":"value that runs on and on and on...)");
 }
 
 TEST(JsonField, OrderedDocumentsReadTheSameWay) {

@@ -1,8 +1,10 @@
 #include "data/LoadSaveManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -80,8 +82,10 @@ TEST_F(LoadSaveManagerTest, FirstRunStartsEmpty) {
     LoadSaveManager* save = Start();
     ASSERT_EQ(LoadSaveManager::Instance(), save);
     EXPECT_EQ(save->PathSaveData(), SavePath().string());
+    // A first run has no save: said at the informational level, no warning on the terminal.
     EXPECT_TRUE(eng::logcapture::Contains("Archivo no encontrado de save: " + SavePath().string(),
-                                          eng::LogLevel::Warning));
+                                          eng::LogLevel::Info));
+    EXPECT_FALSE(eng::logcapture::Contains("Archivo no encontrado de save", eng::LogLevel::Warning));
     EXPECT_EQ(save->CurrentPlayerData(), PlayerSaveData{});
     EXPECT_EQ(save->CurrentPlayerData().GetAllPlayerStars(), 0);
     EXPECT_FALSE(save->CurrentPlayerData().GetEpisode(TypeConstelation::Tauro));
@@ -194,6 +198,95 @@ TEST_F(LoadSaveManagerTest, CurrentLevelIsTakenFromTheGameSettings) {
     EXPECT_EQ(save->CurrentPlayerData().episodesCompleted, 1) << "level 2 is the episode's last";
 }
 
+// A win is on disk when it is recorded, not at the next pause or quit; a level the command line
+// started that the save had not unlocked is played but not recorded; a debug run writes no save.
+TEST_F(LoadSaveManagerTest, ARecordedWinIsOnDiskAtOnceUnlessNotRecordedOrDebug) {
+    struct Case {
+        const char* name;
+        bool recordsLevels, debug;
+        int starsOnDisk;  // -1: no file at all
+    };
+    const Case cases[] = {
+        {"a win", true, false, 2},
+        {"a locked level", false, false, 0},
+        {"a debug run", true, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(SavePath());
+        eng::World w;
+        eng::Application::SetDebug(c.debug);
+        auto* save = w.CreateGameObject("LoadSaveManager")->AddComponent<LoadSaveManager>();
+        auto* settings = w.CreateGameObject("GameSettingManager")->AddComponent<sv::GameSettingManager>();
+        w.Frame(1.0f / 60.0f);
+        sv::EpisodeNormalMode episode;
+        episode.typeConstelation = TypeConstelation::Draco;
+        episode.levelsData = {MakeLevel(TypeConstelation::Draco, 1)};
+        settings->SetEpisode(episode);
+        settings->SetLevel(episode.levelsData[0]);
+        save->SetRecordsLevels(c.recordsLevels);
+        bool isNew = false;
+        int stars = 0;
+        EXPECT_EQ(save->SaveCurrentLevel(30, isNew, stars).has_value(), c.recordsLevels);
+        EXPECT_EQ(stars, 2) << "the stars of the play are shown either way";
+        auto starsOnDisk = [this] {
+            return fs::exists(SavePath())
+                       ? PlayerSaveData::FromJsonText(ReadFile(SavePath())).GetAllPlayerStars()
+                       : -1;
+        };
+        EXPECT_EQ(starsOnDisk(), c.recordsLevels && !c.debug ? 2 : -1);
+        w.SendApplicationQuit();
+        EXPECT_EQ(starsOnDisk(), c.starsOnDisk) << "after quitting";
+        eng::Application::SetDebug(false);
+    }
+}
+
+// Another copy writes the folder between this copy's saves (a copy that could not lock it, or one of
+// an older game): every save merges what the other wrote, so that nothing of it is undone.
+TEST_F(LoadSaveManagerTest, AnotherWritersProgressIsNeverUndone) {
+    PlayerSaveData start;
+    start.powerUpsRemaining = {{sv::PowerUpType::RowDestroy, 3}};
+    start.highScoreEndless = 5;
+    WriteFile(SavePath(), start.ToJsonText());
+    LoadSaveManager* save = Start();
+    bool isNew = false;
+    int stars = 0;
+    ASSERT_TRUE(save->SaveCurrentLevel(MakeLevel(TypeConstelation::Draco, 1), false, 40, 0, isNew, stars));
+    save->AddPowerUps(sv::PowerUpType::RowDestroy, -2);  // two spent here, each saved
+
+    // The other copy read `start` too, won the last level of Orion, spent one, earned one, ended a run on 6.
+    PlayerSaveData other = start;
+    other.MergeLevel(TypeConstelation::Orion, LevelSaveData{1, 50, 3, 0}, isNew);
+    other.episodesCompleted = 1;
+    other.AddPowerUps(sv::PowerUpType::RowDestroy, -1);
+    other.AddPowerUps(sv::PowerUpType::AddBalls, 1);
+    other.highScoreEndless = 6;
+    // Its save merges this copy's writes, as this copy's merge takes in its own.
+    WriteFile(
+        SavePath(),
+        PlayerSaveData::Merge(PlayerSaveData::FromJsonText(ReadFile(SavePath())), start, other).ToJsonText());
+
+    save->RaiseHighScore(7);
+    ASSERT_TRUE(save->SavePlayerData());
+    const PlayerSaveData file = PlayerSaveData::FromJsonText(ReadFile(SavePath()));
+    EXPECT_TRUE(file.GetEpisode(TypeConstelation::Draco));
+    EXPECT_TRUE(file.GetEpisode(TypeConstelation::Orion));
+    EXPECT_EQ(file.PowerUpCount(sv::PowerUpType::RowDestroy), 0) << "no spend is ever given back";
+    EXPECT_EQ(file.PowerUpCount(sv::PowerUpType::AddBalls), 1);
+    EXPECT_EQ(file.highScoreEndless, 7);
+    EXPECT_EQ(file.episodesCompleted, 1);
+    EXPECT_EQ(save->CurrentPlayerData(), file) << "the copy goes on from the merged record";
+
+    // A lower best from the other copy never replaces a higher one; clearing it is the one way down.
+    other = file;
+    other.highScoreEndless = 3;
+    WriteFile(SavePath(), other.ToJsonText());
+    ASSERT_TRUE(save->SavePlayerData());
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())).highScoreEndless, 7);
+    save->ClearHighScore();
+    EXPECT_EQ(PlayerSaveData::FromJsonText(ReadFile(SavePath())).highScoreEndless, 0);
+}
+
 TEST_F(LoadSaveManagerTest, HandWrittenFileInTheDocumentedLayoutLoads) {
     data.CopyFixture("save/hand_written.json", "save_data.json");
     LoadSaveManager* save = Start();
@@ -267,9 +360,18 @@ TEST_F(LoadSaveManagerTest, FailedWriteLeavesTheOldFileIntact) {
         const char* what;
         void (*block)(const fs::path& folder);
     };
+    // A file-size limit stops the write even for the superuser; the signal it raises is ignored.
+    struct rlimit unlimited {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<Blocker> blockers = {
-        {"temporary file cannot be created",
-         [](const fs::path& folder) { fs::create_directory(folder / "save_data.json.tmp"); }},
+        {"temporary file cannot be written",
+         [](const fs::path&) {
+             struct rlimit tiny {};
+             ::getrlimit(RLIMIT_FSIZE, &tiny);
+             tiny.rlim_cur = 16;
+             ::setrlimit(RLIMIT_FSIZE, &tiny);
+         }},
     };
     if (::geteuid() != 0)  // permissions do not stop the superuser
         blockers.push_back({"read-only folder", [](const fs::path& folder) {
@@ -293,14 +395,15 @@ TEST_F(LoadSaveManagerTest, FailedWriteLeavesTheOldFileIntact) {
         eng::logcapture::Clear();
 
         EXPECT_FALSE(save->SavePlayerData());
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_EQ(ReadFile(folder / "save_data.json"), old);
         EXPECT_TRUE(eng::logcapture::Contains(
             "No se puede guardar estado de jugador en: " + (folder / "save_data.json").string(),
             eng::LogLevel::Warning));
         EXPECT_FALSE(eng::logcapture::Contains("Se guarda estado de jugador"));
-        EXPECT_FALSE(fs::is_regular_file(folder / "save_data.json.tmp"))
-            << "no temporary file is left behind";
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename(), "save_data.json") << "no temporary file is left behind";
     }
 }
 
@@ -314,6 +417,9 @@ TEST_F(LoadSaveManagerTest, UnreadableFileIsKeptAsideBeforeItCouldBeOverwritten)
         {"not an object", "[1,2,3]"},
         {"empty", ""},
         {"not JSON at all", "save"},
+        {"nested a hundred thousand deep", std::string(100000, '[') + std::string(100000, ']')},
+        {"nested deep inside a field",
+         R"({"highScoreEndless":7,"episodesData":)" + std::string(1000, '[') + std::string(1000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,6 +479,18 @@ TEST_F(LoadSaveManagerTest, AFieldThatCannotBeReadIsMissingAndTheRestIsKept) {
          "save_data.json: highScoreEndless: expected a whole number, found \"a lot\""},
         {"a number beyond an int", R"({"highScoreEndless":99999999999,"episodesCompleted":2})", onlyCompleted,
          "save_data.json: highScoreEndless: 99999999999 is not a whole number"},
+        {"a number beyond any number", R"({"highScoreEndless":1e400,"episodesCompleted":2})", onlyCompleted,
+         "save_data.json: highScoreEndless: expected a whole number, found \"1e400\""},
+        {"a huge number in a level",
+         R"({"episodesData":[{"epi":1,"lvlComplete":[{"lvlNum":1,"score":-1e999,"stars":2}]}],)"
+         R"("episodesCompleted":2})",
+         [] {
+             PlayerSaveData kept;
+             kept.episodesData = {{TypeConstelation::Tauro, {{1, 0, 2, 0}}}};
+             kept.episodesCompleted = 2;
+             return kept;
+         }(),
+         "save_data.json: episodesData[0].lvlComplete[0].score"},
         {"an object for a list", R"({"powerUpsRemaining":{"type":1},"episodesCompleted":2})", onlyCompleted,
          "save_data.json: powerUpsRemaining: expected a list"},
         {"a number for a record",

@@ -269,6 +269,29 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, GameManagerPickTest,
                                            DifficultyPick{0, sv::TypeDifficulty::Easy},
                                            DifficultyPick{1, sv::TypeDifficulty::Easy}));
 
+struct StageStart {
+    int stage, levelPoint, difficulty;
+};
+
+class GameManagerStageTest : public GameManagerTest, public ::testing::WithParamInterface<StageStart> {};
+
+// A run started at a later stage (calibration) plays it as a run that has won every stage before:
+// one strength step a stage, three stages a difficulty (Easy, Medium, Hard, then Medium and Hard in
+// turn), and the stage count that the obstacle tables read.
+TEST_P(GameManagerStageTest, AnEndlessRunStartedAtAStageHasThatStagesStrengthDifficultyAndCount) {
+    svtest::FixtureResources fixture("endless");
+    Build(sv::GameMode::Endless,
+          [this](sv::GameSettingManager&) { controller->startStage = GetParam().stage; });
+    EXPECT_EQ(controller->LevelPoint(), GetParam().levelPoint);
+    EXPECT_EQ(controller->CurrentDifficulty(), GetParam().difficulty);
+    EXPECT_EQ(controller->IndexLevelRun(), GetParam().stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, GameManagerStageTest,
+                         ::testing::Values(StageStart{1, 1, 0}, StageStart{3, 3, 0}, StageStart{4, 4, 1},
+                                           StageStart{7, 7, 2}, StageStart{10, 10, 1}, StageStart{13, 13, 2},
+                                           StageStart{16, 16, 1}, StageStart{27, 27, 2}));
+
 TEST_F(GameManagerTest, CheckValidPlayIsFalseWhileALevelIsSetUpOrWoundUp) {
     svtest::FixtureResources fixture("good");
     auto* probe = world.CreateGameObject("probe")->AddComponent<CompleteProbe>();

@@ -1,5 +1,7 @@
 // A ball's flight and the guards that make every volley end: the speed rule, the turn of a flat
-// flight, the catch of a ball that left the field, and the buff that lasts one volley.
+// flight, the catch of a ball that left the field or stands still in it, and the buff that lasts
+// one volley.
+#include <algorithm>
 #include <cmath>
 
 #include "LauncherFixture.h"
@@ -60,6 +62,44 @@ TEST_F(LauncherTest, BallOutsideTheFieldIsCaughtAtTheFloor) {
     EXPECT_EQ(turnEndCount, 1);
     ASSERT_TRUE(FramesUntil([this] { return launcher->IsReadyToLaunch(); }));
     EXPECT_NEAR(launcher->transform().position().x, sv::board::kWallX - sv::launcher::kBallRadius, 1e-4f);
+}
+
+// Whatever stopped it, a ball at rest in flight would keep the volley from ending: after two game
+// seconds without moving it is caught at the floor, with one warning, and the volley ends.
+TEST_F(LauncherTest, BallStandingStillInFlightIsCaughtAtTheFloorAfterTwoSeconds) {
+    GatherFirst();
+    turnEndCount = 0;
+    launcher->EndDrag();
+    Frames(30);  // the whole volley is out
+    // The others are home; the first stands still in the field.
+    for (size_t i = 1; i < 4; ++i) {
+        launcher->ReturnBalls(BallAt(i));
+        launcher->ResetBallState(BallAt(i));
+    }
+    sv::Ball* ball = BallAt(0);
+    ball->transform().SetPosition({-1.8f, 0.6f});
+    ball->Rb2D()->SetVelocity({});
+    eng::logcapture::Clear();
+    int frames = 0;
+    for (; frames < 240 && ball->isthrow; ++frames) Frames(1);
+    EXPECT_NEAR(frames * kFrame, 2.0f, 2 * kFrame);
+    EXPECT_EQ(turnEndCount, 1);
+    const auto& lines = eng::logcapture::Entries();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const eng::LogEntry& e) {
+                                return e.level == eng::LogLevel::Warning &&
+                                       e.text.find("ball stuck in flight: Ball_0") != std::string::npos;
+                            }),
+              1);
+}
+
+TEST_F(LauncherTest, ABallThatKeepsMovingIsNeverCaughtAsStill) {
+    GatherFirst();
+    sv::Ball* ball = Fly(launcher, {0, 0}, {0.2f, 10});
+    eng::logcapture::Clear();
+    Frames(static_cast<int>(4 / kFrame));
+    EXPECT_FALSE(eng::logcapture::Contains("ball stuck in flight"));
+    EXPECT_FALSE(ball->isthrow) << "came down to the floor by itself";
 }
 
 TEST_F(LauncherTest, BuffDoublesTheDamageUntilTheNextGathering) {

@@ -3,6 +3,8 @@
 // at every level start, an aim that a game over interrupts, and the pause menu over play.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "audio/Setting.h"
@@ -173,6 +175,45 @@ TEST_F(LauncherInScene, OpeningAPanelCancelsTheHeldAim) {
     for (const auto& b : launcher->Balls()) EXPECT_FALSE(b->isthrow);
     EXPECT_TRUE(gm->CheckValidPlay());
     EXPECT_FALSE(launcher->isClickInside || launcher->isDrag || launcher->isClickOutsite);
+}
+
+// The press held when a panel opens belongs to nothing until it is lifted, whatever opened the
+// panel: when the panel has closed under the finger, the finger is back over the field, yet it
+// aims nothing and its release fires nothing. The next press aims as ever.
+TEST_F(LauncherInScene, APressHeldOverAPanelAimsAndFiresNothingAfterItCloses) {
+    const std::function<void()> openers[] = {
+        [this] {
+            eng::Input::PressKey(eng::KeyCode::Escape);
+            Frames(1);
+            eng::Input::ReleaseKey(eng::KeyCode::Escape);
+        },
+        [this] { world.SendApplicationPause(true); },
+    };
+    ASSERT_TRUE(FramesUntil([&] { return gm->CheckValidPlay(); }));
+    for (size_t opener = 0; opener < std::size(openers); ++opener) {
+        SCOPED_TRACE(opener);
+        Pointer(PointerPhase::Down, {1, 1});
+        Pointer(PointerPhase::Move, {1.2f, 1});
+        ASSERT_TRUE(launcher->launchPreview->IsLineShown());
+        openers[opener]();
+        Frames(10);
+        ASSERT_TRUE(sv::Setting::Instance()->IsShown());
+        eng::Input::PressKey(eng::KeyCode::Escape);  // the back key closes it
+        Frames(1);
+        eng::Input::ReleaseKey(eng::KeyCode::Escape);
+        Frames(30);
+        ASSERT_FALSE(sv::Setting::Instance()->IsShown());
+        Pointer(PointerPhase::Move, {1.3f, 1});
+        EXPECT_FALSE(launcher->launchPreview->IsLineShown()) << "the old press aims nothing";
+        Pointer(PointerPhase::Up, {1.3f, 1});
+        Frames(30);
+        EXPECT_FALSE(launcher->IsVolleyInFlight()) << "the release after the panel fired nothing";
+        EXPECT_TRUE(gm->CheckValidPlay());
+    }
+    Pointer(PointerPhase::Down, {1, 1});
+    EXPECT_TRUE(launcher->launchPreview->IsLineShown()) << "a new press aims";
+    Pointer(PointerPhase::Up, {1, 1});
+    EXPECT_TRUE(launcher->IsVolleyInFlight());
 }
 
 }  // namespace

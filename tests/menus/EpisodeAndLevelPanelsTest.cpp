@@ -45,7 +45,7 @@ class EpisodeAndLevelPanelsTest : public MenuSceneFixture {
 
 TEST_F(EpisodeAndLevelPanelsTest, FreshSaveOpensOnlyTheFirstEpisodeAndItsFirstLevel) {
     BuildMenu();
-    EXPECT_TRUE(eng::logcapture::Contains("Archivo no encontrado de save: ", eng::LogLevel::Warning));
+    EXPECT_TRUE(eng::logcapture::Contains("Archivo no encontrado de save: ", eng::LogLevel::Info));
     ASSERT_TRUE(Press("BtnPlay"));
     Seconds(0.5f);
     EXPECT_TRUE(Shown("PanelEpisodes"));

@@ -285,6 +285,28 @@ TEST_F(ObstacleTest, AWormHoleClearedWhileHoldingABallLetsItGo) {
     EXPECT_EQ(hole->BallsInHole(), 0);
 }
 
+// A ball that stands still long enough falls asleep in the physics world, which then holds its
+// velocity at zero: let out of a hole whose clearing comes just as that happens, it must still fly.
+TEST_F(ObstacleTest, ABallLetOutOfAClearedWormHoleFliesAtItsSpeedHoweverLongItWasHeld) {
+    for (int heldFrames = 12; heldFrames <= 48; ++heldFrames) {
+        auto* hole = Place<sv::WormHoleObstacle>(ObstaculeType::WormHole, {-0.5f, 0});
+        Frames(2);
+        const Vec2 held = hole->transform().position().xy();
+        sv::Ball* ball = Fly(0, held);
+        ball->wormHolePassed = false;
+        hole->OnBallCollider(ball);
+        Frames(heldFrames);
+        hole->DestroyObstacule();
+        const Vec2 out = ball->transform().position().xy();
+        Frames(3);
+        EXPECT_NEAR(ball->Rb2D()->velocity().Length(), ball->moveSpeed, 1e-3f)
+            << heldFrames << " frames held";
+        EXPECT_GT(DistanceTo(ball, out), 0.1f) << heldFrames << " frames held";
+        ball->isthrow = false;
+        ball->gameObject()->SetActive(false);
+    }
+}
+
 // Item containers.
 
 struct ProbePU : sv::PowerUpHandler {

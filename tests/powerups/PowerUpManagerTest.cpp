@@ -48,6 +48,28 @@ TEST_F(PowerUpTest, NormalModeStartsFromTheSavedCountsAndRecordsEveryChangeAtOnc
     EXPECT_EQ(SavedCount(PowerUpType::SuperBall), 0) << "other entries stay as they were";
 }
 
+// A spend reaches the file at once (a kill right after it cannot give the use back), and changes the
+// record by the one use spent: uses another copy of the game recorded meanwhile stay.
+TEST_F(PowerUpTest, ASpendIsOnDiskAtOnceAndChangesTheRecordByWhatWasSpent) {
+    WriteSave(SaveWith({{PowerUpType::RowDestroy, 3}}));
+    Build(TwoRows());
+    StartLevel();
+    sv::PlayerSaveData reloaded = save->CurrentPlayerData();
+    reloaded.AddPowerUps(PowerUpType::RowDestroy, 2);  // earned in another window, read on resume
+    save->SetCurrentPlayerData(reloaded);
+    ASSERT_TRUE(PowerUp(PowerUpType::RowDestroy)->BtnActive()->Press());
+    EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2");
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 4);
+    const auto text = eng::files::ReadText(save->PathSaveData());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(sv::PlayerSaveData::FromJsonText(*text).PowerUpCount(PowerUpType::RowDestroy), 4);
+
+    inventory->IncrementPowerUpsValue(PowerUpType::AddBalls, 2);
+    EXPECT_EQ(sv::PlayerSaveData::FromJsonText(*eng::files::ReadText(save->PathSaveData()))
+                  .PowerUpCount(PowerUpType::AddBalls),
+              2);
+}
+
 TEST_F(PowerUpTest, EndlessModeNeitherLoadsNorRecordsCounts) {
     WriteSave(SaveWith({{PowerUpType::RowDestroy, 3}}));
     Build(TwoRows(), sv::GameMode::Endless);
@@ -107,7 +129,8 @@ TEST_F(PowerUpTest, CreditedUsesAreRecordedOnceInNormalModeAndNotAtAllInEndless)
     StartLevel();
     inventory->CreditPowerUps(PowerUpType::RowDestroy, 2);
     EXPECT_EQ(Counter(PowerUpType::RowDestroy), "x2");
-    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 3);
+    EXPECT_EQ(SavedCount(PowerUpType::RowDestroy), 5)
+        << "the Normal credit reached the file, Endless adds none";
 }
 
 TEST_F(PowerUpTest, ButtonsSleepFromACompletedLevelUntilTheNextRowsStand) {

@@ -116,16 +116,29 @@ TEST_F(GameOverScreenTest, TwoQuickTapsOnTheContinueButtonContinueOnce) {
     EXPECT_EQ(continues->count, 1);
 }
 
-TEST_F(GameOverScreenTest, TheBackKeyRetriesDuringTheCountdownToo) {
-    Build(sv::GameMode::Normal, 1);
+// On the offer the back key is "No thanks" (an Endless run must not end without the question); on
+// the failed popup it is retry.
+TEST_F(GameOverScreenTest, TheBackKeyDeclinesTheOfferThenRetries) {
+    Build(sv::GameMode::Endless, 1);
     sv::Events::OnGameOver.Invoke();
     Run(1);
-    eng::Input::PressKey(eng::KeyCode::Escape);
+    auto back = [this] {
+        eng::Input::PressKey(eng::KeyCode::Escape);
+        Frame();
+        eng::Input::ReleaseKey(eng::KeyCode::Escape);
+    };
+    back();
+    EXPECT_TRUE(ui->btnRetry->interactable) << "no restart";
+    EXPECT_TRUE(Shown(ui->pnlFailedPopup));
+    EXPECT_FALSE(Shown(ui->pnlContinuePopup));
+    EXPECT_TRUE(OverlayOpen());
+    EXPECT_EQ(ui->txtCountDown->text, "4") << "the countdown stopped where it stood";
     Frame();
-    eng::Input::ReleaseKey(eng::KeyCode::Escape);
+    back();
+    EXPECT_FALSE(ui->btnRetry->interactable) << "retried";
     EXPECT_EQ(loader->CurrentScene(), sv::LoadSceneManager::Scenes::Gameplay);
-    EXPECT_FALSE(ui->btnRetry->interactable);
     EXPECT_FALSE(OverlayOpen());
+    EXPECT_EQ(continues->count, 0);
 }
 
 TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
@@ -143,6 +156,8 @@ TEST_F(GameOverScreenTest, FailedPopupScoresByMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedScore);
         world.Clear();
+        // The record each case starts from is its own: an Endless run over has saved its own.
+        std::filesystem::remove(data.path() / "save_data.json");
         Build(c.mode, 0, [&c](HudFixture& f) {
             sv::PlayerSaveData record;
             record.highScoreEndless = 9;

@@ -3,8 +3,10 @@
 
 #include "HudFixture.h"
 #include "audio/Setting.h"
+#include "core/Events.h"
 #include "data/PlayerSaveData.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Files.h"
 #include "engine/services/Preferences.h"
 #include "scenes/SettingsPrefabs.h"
 #include "ui/ComboHitMessageHandler.h"
@@ -97,6 +99,29 @@ TEST_F(UIManagerScoreTest, EndlessBestFollowsTheTotalFromAnEqualScoreOnAndGoesIn
     ui->UpdateScoreEndTurn();
     EXPECT_EQ(ui->txtHighScoreValue->text, "7");
     EXPECT_EQ(saves->CurrentPlayerData().highScoreEndless, 7);
+}
+
+// The HUD's best is the record's at the scene's start; a higher best recorded since (read back from
+// the file another window wrote) is never lowered by it. The run's end puts the best on disk.
+TEST_F(UIManagerScoreTest, AStaleSceneBestNeverLowersTheRecordAndTheRunsEndSavesIt) {
+    Build(sv::GameMode::Endless, 0, [](HudFixture& f) {
+        sv::PlayerSaveData record;
+        record.highScoreEndless = 2;
+        f.saves->SetCurrentPlayerData(record);
+    });
+    ASSERT_EQ(ui->HighScore(), 2);
+    sv::PlayerSaveData reloaded = saves->CurrentPlayerData();
+    reloaded.highScoreEndless = 7;
+    saves->SetCurrentPlayerData(reloaded);
+    for (int k = 0; k < 2; ++k) ui->UpdateScoreByBlock(0);  // 3 points: the scene's new best
+    ui->UpdateScoreEndTurn();
+    EXPECT_EQ(ui->txtHighScoreValue->text, "3");
+    EXPECT_EQ(saves->CurrentPlayerData().highScoreEndless, 7);
+
+    sv::Events::OnGameOver.Invoke();  // no continue: the run is over
+    const auto text = eng::files::ReadText(saves->PathSaveData());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(sv::PlayerSaveData::FromJsonText(*text).highScoreEndless, 7);
 }
 
 // Resetting the best score, as the settings panel does, clears it on display and in the save

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the game's icon: the night sky of the game (its sky colours), a constellation of three
 stars joined by lines, the big star of a star block and a ball rising towards it with its trail. Writes one
-scalable SVG and PNGs of the usual sizes from the same shapes (standard library only).
+scalable SVG and PNGs of the usual sizes from the same shapes (standard library only), or with --web
+the browser build's icons: 192 and 512 pixels, a maskable 512 (the sky to every edge, the drawing
+inside the middle circle that every mask keeps) and a 32-pixel favicon.
 
     python3 tools/icon/icon.py --out packaging/icons
+    python3 tools/icon/icon.py --web --out build/web/icons
 """
 import argparse
 import math
@@ -18,6 +21,11 @@ STAR = (0xFF, 0xE0, 0x8A)
 LINE = (0xCF, 0xE0, 0xFF)
 BALL = (0xF4, 0xF7, 0xFF)
 CORNER = 0.18  # of the side, for the rounded square
+# A maskable icon may be cut to a circle of 0.4 of its side around the middle: the drawing shrinks
+# by this much around the middle to stay inside it.
+MASKABLE_SCALE = 0.72
+WEB_SIZES = (("icon-192", 192, False), ("icon-512", 512, False), ("icon-maskable-512", 512, True),
+             ("favicon-32", 32, False))
 
 # Shapes in a 1 x 1 square, y down: (kind, colour, alpha, geometry).
 CONSTELLATION = [(0.20, 0.30), (0.42, 0.18), (0.62, 0.40)]
@@ -103,8 +111,9 @@ def rounded_square_distance(px, py):
     return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - CORNER
 
 
-def render(size):
+def render(size, maskable=False):
     pixel = 1.0 / size
+    scale = MASKABLE_SCALE if maskable else 1.0
     rows = []
     for y in range(size):
         py = (y + 0.5) * pixel
@@ -112,12 +121,14 @@ def render(size):
         row = bytearray()
         for x in range(size):
             px = (x + 0.5) * pixel
+            # The drawing's own coordinates of this pixel, and the size of a pixel in them.
+            dx, dy, dpixel = 0.5 + (px - 0.5) / scale, 0.5 + (py - 0.5) / scale, pixel / scale
             rgb = list(sky)
             for kind, colour, alpha, g in SHAPES:
-                cover = max(0.0, min(1.0, 0.5 - signed_distance(kind, g, px, py) / pixel)) * alpha
+                cover = max(0.0, min(1.0, 0.5 - signed_distance(kind, g, dx, dy) / dpixel)) * alpha
                 if cover > 0:
                     rgb = [rgb[i] + (colour[i] - rgb[i]) * cover for i in range(3)]
-            a = max(0.0, min(1.0, 0.5 - rounded_square_distance(px, py) / pixel))
+            a = 1.0 if maskable else max(0.0, min(1.0, 0.5 - rounded_square_distance(px, py) / pixel))
             row += bytes(round(c) for c in rgb) + bytes([round(a * 255)])
         rows.append(bytes(row))
     return rows
@@ -137,8 +148,14 @@ def write_png(path, size, rows):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="folder for starvolley.svg and starvolley-N.png")
+    parser.add_argument("--web", action="store_true", help="write the browser build's icons instead")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if args.web:
+        for name, size, maskable in WEB_SIZES:
+            write_png(os.path.join(args.out, f"{name}.png"), size, render(size, maskable))
+        print(f"icon: wrote {len(WEB_SIZES)} browser icons to {args.out}")
+        return
     write_svg(os.path.join(args.out, "starvolley.svg"))
     for size in SIZES:
         write_png(os.path.join(args.out, f"starvolley-{size}.png"), size, render(size))

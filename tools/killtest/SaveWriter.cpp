@@ -5,8 +5,15 @@
 // printed save or the one after it.
 //   starvolley_save_writer DIR
 //   starvolley_save_writer --check DIR   prints the high score of the file there (exit 1: unreadable)
+//   starvolley_save_writer --holds DIR LINE [--same-counts]   whether the file there holds every level
+//       (at its score or better) of the record in LINE, a game's `dump save` line, and with
+//       --same-counts the same power-up counts; exit 1 naming what is missing
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "data/LoadSaveManager.h"
 #include "data/PlayerSaveData.h"
@@ -33,8 +40,44 @@ sv::PlayerSaveData BigRecord(int highScore) {
 
 }  // namespace
 
+/// What the file in `dir` lacks of `dumped` ("" when nothing).
+std::string Missing(const sv::PlayerSaveData& file, const sv::PlayerSaveData& dumped, bool sameCounts) {
+    for (const sv::EpisodeSaveData& episode : dumped.episodesData) {
+        const auto kept = file.GetEpisode(episode.epi);
+        for (const sv::LevelSaveData& level : episode.lvlComplete) {
+            const auto entry = kept ? kept->GetLevel(level.lvlNum) : std::nullopt;
+            if (!entry || entry->score < level.score)
+                return "level " + std::to_string(level.lvlNum) + " of episode " +
+                       std::to_string(static_cast<int>(episode.epi));
+        }
+    }
+    if (sameCounts)
+        for (const sv::PowerUpStateData& entry : dumped.powerUpsRemaining)
+            if (file.PowerUpCount(entry.type) != entry.count)
+                return "power-up " + std::to_string(static_cast<int>(entry.type)) + ": " +
+                       std::to_string(file.PowerUpCount(entry.type)) + " instead of " +
+                       std::to_string(entry.count);
+    return {};
+}
+
 int main(int argc, char** argv) {
     eng::logcapture::SetEcho(false, false);
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--holds") {
+        const bool sameCounts = argc == 5 && std::string(argv[4]) == "--same-counts";
+        auto text = eng::files::ReadText(eng::files::Join(argv[2], "save_data.json"));
+        try {
+            if (!text) throw std::runtime_error("no save file");
+            const sv::PlayerSaveData file = sv::PlayerSaveData::FromJsonText(*text);
+            const auto line = nlohmann::json::parse(std::string(argv[3]));
+            const std::string missing =
+                Missing(file, sv::PlayerSaveData::FromJsonText(line.at("save").dump()), sameCounts);
+            if (missing.empty()) return 0;
+            std::printf("the file lacks %s\n", missing.c_str());
+        } catch (const std::exception& e) {
+            std::printf("unreadable: %s\n", e.what());
+        }
+        return 1;
+    }
     if (argc == 3 && std::string(argv[1]) == "--check") {
         auto text = eng::files::ReadText(eng::files::Join(argv[2], "save_data.json"));
         if (!text) {

@@ -4,25 +4,30 @@
 Each level (Normal, and Endless through --endless-level) is played by `starvolley --headless
 --autoplay` with seeds 1..10. A level the bot never wins is eased (fewer bricks, and for Normal
 levels one hit point and one difficulty step less, see calibration.EASE_DENSITY) and played again,
-up to --max-ease steps. Then the star fractions of every won Normal level are set from its winning
-scores (two stars at their median, three at their 80th percentile), the table is written to
-calibration.tsv, and the level files are generated from it exactly as scripts/levels does.
+up to --max-ease steps. Then the strong, the casual and the random player play every Normal level on
+the same seeds, and on more (up to --max-star-seeds) for a level where the strong or the casual player
+has fewer than calibration.STAR_WINS wins, and the star thresholds are set from their winning scores
+(calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
+generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 10] [--retry-seeds 10]
-                 [--jobs 6] [--max-ease 4] [--fresh] [--only REGEX]
-    calibrate.py --check [--jobs N] [--only REGEX]
-    calibrate.py --report [--first-seed 1] [--seeds 10] [--run-seeds 20] [--no-levels] [--no-runs]
+                 [--jobs 6] [--max-ease 4] [--max-star-seeds 100] [--fresh] [--only REGEX]
+    calibrate.py --check [--jobs N] [--first-seed 1001] [--seeds 10] [--run-seeds 10]
+    calibrate.py --report [--jobs N] [--first-seed 1001] [--seeds 10] [--run-seeds 20]
 
---check plays every shipped level (seeds 1..10) with the current build and fails, naming each level,
-when one is never won or the star thresholds of its winning scores differ from the shipped ones.
---report plays every shipped level and whole Endless runs (the bot without and with its power-ups)
-and prints the tables the content goals are read from. The bot plays without power-ups everywhere
-but in the second set of Endless runs.
+--check and --report play on seeds the calibration never uses (from 1001 by default) and print each
+goal of the content with its figure (see goals.py): every shipped Normal level, every Endless level
+at the stages where a run draws it and at their strength, by the strong and the random player
+(--report: and the casual one), without power-ups; and whole Endless runs of the three players
+without and with power-ups. --check fails when a goal is not met or the calibration table was taken
+on other layouts. Runs are kept in build/calibrate-cache/ by build, level and seed (--no-cache plays
+them again).
 """
 
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import re
 import shutil
@@ -35,7 +40,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import botruns  # noqa: E402
 import calibration  # noqa: E402
+import goals  # noqa: E402
 import levelgen  # noqa: E402
 import sky  # noqa: E402
 
@@ -113,148 +120,71 @@ def shipped_fingerprints():
     return out
 
 
-def play_all(pool, exe, jobs_list, label):
-    """Runs (job key, command line, seed, max sim, power-ups) in the pool; {job key: [results]}."""
-    started = time.time()
-    futures = {pool.submit(play, exe, os.path.join(ROOT, "resources"), args, seed, max_sim, power_ups): key
-               for key, args, seed, max_sim, power_ups in jobs_list}
-    print("calibrate: %s, %d runs" % (label, len(futures)), flush=True)
-    out = {}
-    for n, job in enumerate(concurrent.futures.as_completed(futures), 1):
-        r = job.result()
-        if r["result"] == "error":
-            print("calibrate: no result from: " + r["command"], flush=True)
-        out.setdefault(futures[job], []).append(r)
-        if n % 500 == 0:
-            print("calibrate:   %d of %d runs, %.0f s" % (n, len(futures), time.time() - started), flush=True)
-    return out
+def table_failures():
+    """The levels whose calibration table row was taken on another layout than the shipped one."""
+    table = calibration.load()
+    return ["%s: the calibration table was taken on another layout" % key
+            for key, fp in sorted(shipped_fingerprints().items()) if key in table and table[key].fingerprint != fp]
 
 
-def play_shipped_levels(pool, exe, seeds, only, max_sim):
-    """Every shipped level played with the given seeds: ({key: (args, blocks, fractions)}, {key: runs})."""
+def play_goals(args, level_skills, run_seeds):
     normal, endless = shipped_levels()
-    levels = playable_levels(normal, endless)
-    keys = sorted(k for k in levels if not only or re.search(only, k))
-    runs = play_all(pool, exe, [(k, levels[k][0], seed, max_sim, False) for k in keys for seed in seeds],
-                    "levels with seeds %d..%d" % (seeds[0], seeds[-1]))
-    return {k: levels[k] for k in keys}, runs
+    runner = botruns.Runner(args.exe, os.path.join(ROOT, "resources"), args.jobs, not args.no_cache)
+    seeds = list(range(args.first_seed, args.first_seed + args.seeds))
+    runs = list(range(args.first_seed, args.first_seed + (args.run_seeds or run_seeds)))
+    found = goals.Play(runner, normal, endless, NAMES, seeds, runs, level_skills, args.only).play()
+    goals.print_tables(found)
+    return goals.goals(found)
 
 
 def check(args):
-    """Plays every shipped level with seeds 1..10; 0 when each is won and keeps its star thresholds."""
-    table = calibration.load()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        levels, runs = play_shipped_levels(pool, args.exe, list(range(1, 11)), args.only, args.max_sim_seconds)
-    failures = []
-    prints = shipped_fingerprints()
-    for key in sorted(levels):
-        wins = sorted(r["score"] for r in runs.get(key, []) if r["result"] == "complete")
-        row = table.get(key)
-        if row is not None and row.fingerprint != prints[key]:
-            failures.append("%s: the calibration table was taken on another layout" % key)
-        if not wins:
-            failures.append("%s: never won in seeds 1..10" % key)
-            continue
-        if row is None or not row.runs:
-            failures.append("%s: not in the calibration table" % key)
-            continue
-        if key.startswith("normal/"):
-            fractions = levels[key][2]
-            blocks = levels[key][1]
-            if calibration.star_fractions(wins, blocks) != tuple(fractions):
-                failures.append("%s: star thresholds drifted: the bot's winning scores give %s, the level has %s"
-                                % (key, calibration.star_fractions(wins, blocks), tuple(fractions)))
-    print_goals(level_goals(levels, runs, False))
-    for line in failures:
+    """Plays the shipped content on the check seeds; 0 when every goal is met."""
+    found = play_goals(args, ("strong", "random"), 10)
+    goals.print_goals(found)
+    layouts = table_failures()
+    for line in layouts:
         print("calibrate --check: " + line)
-    print("calibrate --check: %d levels played, %d failing" % (len(levels), len(failures)))
+    failures = layouts + [name for name, ok, _ in found if not ok]
+    print("calibrate --check: %d goals, %d failing" % (len(found), len(failures)))
     return 1 if failures else 0
 
 
-def _median(values):
-    return statistics.median(values) if values else None
-
-
-def _fmt(value, fmt="%g"):
-    return "-" if value is None else fmt % value
-
-
-def level_goals(levels, runs, table):
-    """The goals read from the levels' runs (and their table printed when `table`)."""
-    if table:
-        print("\n%-32s %6s %5s %7s %8s" % ("level", "blocks", "wins", "volleys", "seconds"))
-    won_volleys, won_seconds, unwon, first_levels = [], [], [], []
-    for key in sorted(levels, key=_level_order):
-        rs = runs.get(key, [])
-        won = [r for r in rs if r["result"] == "complete"]
-        volleys = [r["turns"] for r in won]
-        seconds = [r["simSeconds"] for r in won]
-        if key.startswith("normal/"):
-            won_volleys += volleys
-            won_seconds += seconds
-            if key.endswith("/1"):
-                first_levels.append((key, len(won), len(rs)))
-        if not won:
-            unwon.append(key)
-        if table:
-            print("%-32s %6d %5s %7s %8s" % (key, levels[key][1], "%d/%d" % (len(won), len(rs)),
-                                              _fmt(_median(volleys)), _fmt(_median(seconds), "%.0f")))
-    weak = ["%s %d/%d" % f for f in first_levels if f[1] < 0.9 * f[2]]
-    mv, ms = _median(won_volleys), _median(won_seconds)
-    return [("every level won at least once", not unwon, "never won: %s" % (", ".join(unwon) or "none")),
-            ("every episode's level 1 won in 9 of 10 seeds", not weak, "below: %s" % (", ".join(weak) or "none")),
-            ("median won Normal level <= 15 volleys and <= 120 s", mv is not None and mv <= 15 and ms <= 120,
-             "median %s volleys, %s s over %d won runs" % (_fmt(mv), _fmt(ms, "%.0f"), len(won_volleys)))]
-
-
-def print_goals(goals):
-    print("\ngoals:")
-    for name, ok, detail in goals:
-        print("  %-4s %s: %s" % ("ok" if ok else "FAIL", name, detail))
-
-
 def report(args):
-    """Plays the shipped levels and whole Endless runs and prints the tables of the content goals."""
-    seeds = list(range(args.first_seed, args.first_seed + args.seeds))
-    run_seeds = list(range(args.first_seed, args.first_seed + args.run_seeds))
-    goals = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        if not args.no_levels:
-            levels, runs = play_shipped_levels(pool, args.exe, seeds, args.only, args.max_sim_seconds)
-            goals += level_goals(levels, runs, True)
-        if not args.no_runs:
-            endless_args = ["--mode", "endless"]
-            runs = play_all(pool, args.exe, [((seed, pu), endless_args, seed, args.run_seconds, pu)
-                                            for seed in run_seeds for pu in (False, True)],
-                            "Endless runs with seeds %d..%d, without and with power-ups" % (run_seeds[0],
-                                                                                         run_seeds[-1]))
-            print("\n%5s %9s %9s %6s  %s" % ("seed", "stages", "stages+pu", "same", "levels drawn (without power-ups)"))
-            plain, powered, same = [], [], True
-            for seed in run_seeds:
-                a, b = runs[(seed, False)][0], runs[(seed, True)][0]
-                n = min(len(a.get("drawn", [])), len(b.get("drawn", [])))
-                agree = a.get("drawn", [])[:n] == b.get("drawn", [])[:n]
-                same = same and agree
-                plain.append(a.get("levels", 0))
-                powered.append(b.get("levels", 0))
-                print("%5d %9d %9d %6s  %s" % (seed, plain[-1], powered[-1], "yes" if agree else "NO",
-                                              " ".join(a.get("drawn", []))))
-            cleared = sum(1 for n in plain if n >= 1)
-            goals.append(("Endless stage 1 cleared in 18 of 20 runs", cleared >= 0.9 * len(plain),
-                          "%d of %d" % (cleared, len(plain))))
-            goals.append(("Endless median run completes >= 6 stages, the best >= 10",
-                          _median(plain) >= 6 and max(plain) >= 10,
-                          "median %g, best %d" % (_median(plain), max(plain))))
-            goals.append(("Endless median with power-ups higher", _median(powered) > _median(plain),
-                          "median %g with power-ups, %g without" % (_median(powered), _median(plain))))
-            goals.append(("same levels drawn with and without power-ups", same, "every seed" if same else "differ"))
-    print_goals(goals)
-    return 0 if all(ok for _, ok, _ in goals) else 1
+    """Plays the shipped content with the three players and prints the goal tables."""
+    found = play_goals(args, botruns.SKILLS, 20)
+    goals.print_goals(found)
+    return 0 if all(ok for _, ok, _ in found) else 1
 
 
-def _level_order(key):
-    kind, name, rest = key.split("/")
-    return (kind, name, int(rest) if rest.isdigit() else calibration.DIFFICULTY_NAMES.index(rest))
+def star_wins(args, resources, levels, keys):
+    """{level key: (strong, casual, random winning scores)} of the Normal levels `keys`, on the
+    calibration seeds and more where the strong or the casual player has too few wins."""
+    runner = botruns.Runner(args.exe, resources, args.jobs, not args.no_cache)
+    played = {(key, skill): 0 for key in keys for skill in botruns.SKILLS}
+    wins = {k: [] for k in played}
+    want = {k: args.seeds for k in played}
+    while True:
+        batch = {k: [botruns.Run(levels[k[0]][0], seed, k[1], max_sim=args.max_sim_seconds)
+                     for seed in range(played[k] + 1, want[k] + 1)] for k in played if want[k] > played[k]}
+        if not batch:
+            break
+        for k, rs in runner.play_all(batch, "stars, %d level and player pairs" % len(batch)).items():
+            wins[k] += [r["score"] for r in rs if r["result"] == "complete"]
+            played[k] = want[k]
+        for key in keys:
+            # The random player's floor is read on the seeds the strong player needed.
+            for skill in ("strong", "casual"):
+                k = (key, skill)
+                if len(wins[k]) < calibration.STAR_WINS and played[k] < args.max_star_seeds:
+                    rate = max(len(wins[k]) / played[k], 0.1)
+                    more = math.ceil((calibration.STAR_WINS - len(wins[k])) / rate / 10) * 10
+                    want[k] = min(played[k] + more, args.max_star_seeds)
+            want[(key, "random")] = max(want[(key, "random")], want[(key, "strong")])
+    short = sorted(k for k in played if k[1] != "random" and len(wins[k]) < calibration.STAR_WINS)
+    if short:
+        print("calibrate: fewer than %d wins in %d seeds: %s" % (calibration.STAR_WINS, args.max_star_seeds, ", ".join(
+            "%s %s %d" % (key, skill, len(wins[(key, skill)])) for key, skill in short)), flush=True)
+    return {key: tuple(wins[(key, skill)] for skill in botruns.SKILLS) for key in keys}
 
 
 def ease_table(ease):
@@ -273,13 +203,18 @@ def main():
     ap.add_argument("--fresh", action="store_true", help="start every level from no ease (default: the table's)")
     ap.add_argument("--only", help="calibrate only the levels whose key matches this regular expression "
                                    "(the others keep their table rows)")
-    ap.add_argument("--check", action="store_true", help="play the shipped levels, fail on unwon or drifted ones")
-    ap.add_argument("--report", action="store_true", help="play levels and Endless runs, print the goal tables")
-    ap.add_argument("--first-seed", type=int, default=1, help="--report: the first seed")
-    ap.add_argument("--run-seeds", type=int, default=20, help="--report: Endless runs of each kind")
-    ap.add_argument("--run-seconds", type=float, default=3600, help="--report: game time after which a run stops")
-    ap.add_argument("--no-levels", action="store_true", help="--report: no level table")
-    ap.add_argument("--no-runs", action="store_true", help="--report: no Endless runs")
+    ap.add_argument("--max-star-seeds", type=int, default=100,
+                    help="most seeds a level is played on for its star thresholds")
+    ap.add_argument("--no-cache", action="store_true", help="play every run again (default: runs of the same "
+                                                          "build, level and seed are read back)")
+    ap.add_argument("--check", action="store_true", help="play the shipped content on the check seeds, fail "
+                                                        "when a goal is not met")
+    ap.add_argument("--report", action="store_true", help="play the shipped content with the three players, "
+                                                         "print the goal tables")
+    ap.add_argument("--first-seed", type=int, default=goals.CHECK_SEED,
+                    help="--check, --report: the first seed (calibration plays seeds from 1)")
+    ap.add_argument("--run-seeds", type=int, help="--check, --report: whole Endless runs of each player and "
+                                                 "kind (default 10, 20 for --report)")
     args = ap.parse_args()
     if not os.access(args.exe, os.X_OK):
         raise SystemExit("calibrate: no game at %s (build it: cmake --build --preset release --target starvolley)"
@@ -342,6 +277,11 @@ def main():
                            and played_at[row.level] != row.fingerprint]
                 todo += changed
                 round_no += 1
+        # The final layouts, played by the three players for the star thresholds.
+        _, normal, endless, _ = levelgen.build(sky_data, ease_table(ease))
+        levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
+        stars = star_wins(args, resources, playable_levels(normal, endless),
+                          sorted(key for key in results if key.startswith("normal/")))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -355,8 +295,11 @@ def main():
             if wins:
                 row.median = float(statistics.median(wins))
                 row.p80 = round(calibration.percentile(wins, 0.8), 3)
-                if row.level.startswith("normal/"):
-                    row.two, row.three = calibration.star_fractions(wins, row.blocks)
+                if row.level.startswith("normal/") and stars[row.level][0]:
+                    strong, casual, _ = (sorted(w) for w in stars[row.level])
+                    row.median = float(statistics.median(casual or strong))
+                    row.p80 = round(calibration.percentile(strong, calibration.STRONG_THREE), 3)
+                    row.two, row.three = calibration.star_fractions(*stars[row.level], row.blocks)
         elif row.level in old and old[row.level].fingerprint == row.fingerprint:
             o = old[row.level]
             row.runs, row.wins, row.median, row.p80, row.two, row.three = (o.runs, o.wins, o.median, o.p80, o.two,

@@ -3,8 +3,8 @@ reads: how far each level was eased so that the bot wins it, the bot's results o
 fractions set from its winning scores.
 
 Stars (as the game counts them): ratio = score / (n (n + 1) / 2) in single precision, n the level's
-block records; 3 stars when ratio >= reqStarLvl3, else 2 when ratio >= reqStarLvl2, else 1. Two stars
-sit at the median of the bot's winning scores, three at their 80th percentile, each written as the
+block records; 3 stars when ratio >= reqStarLvl3, else 2 when ratio >= reqStarLvl2, else 1. The
+thresholds come from the winning scores of the three players (score_thresholds), each written as the
 shortest decimal that gives exactly that integer score threshold.
 """
 
@@ -87,8 +87,10 @@ def save(rows, path=TABLE):
         return "-" if value is None else fmt % value
 
     out = ["# Written by scripts/calibrate (tools/levelgen/calibrate.py); read by scripts/levels.",
-           "# One line a level: the bot's runs and wins at the level's ease, the median and 80th percentile",
-           "# of its winning scores, and the star fractions set from them (Endless levels have no stars).",
+           "# One line a level: the strong player's runs and wins at the level's ease; the casual player's",
+           "# median winning score (two stars) and the strong player's 90th percentile (three stars, never",
+           "# below the random player's 95th), and the star fractions set from them (Endless levels have no",
+           "# stars: median and p80 are the strong player's there).",
            "\t".join(COLUMNS)]
     for r in rows:
         out.append("\t".join([r.level, r.fingerprint, str(r.blocks), str(r.life), str(r.ease), str(r.runs),
@@ -110,18 +112,29 @@ def percentile(sorted_values, p):
     return sorted_values[lo] + (sorted_values[hi] - sorted_values[lo]) * (pos - lo)
 
 
-def score_thresholds(win_scores, blocks):
-    """The integer scores from which 2 and 3 stars are given: the median and the 80th percentile of
-    the winning scores, rounded up, kept apart and inside 1 .. the maximum score."""
+# Stars from the players' winning scores: two near the casual player's median, three near the strong
+# player's 90th percentile and never below the random player's 95th, three at least THREE_OVER_TWO
+# times two (two comes down when three cannot go up), each behind at least STAR_WINS winning runs.
+STRONG_THREE = 0.9
+RANDOM_FLOOR = 0.95
+THREE_OVER_TWO = 1.3
+STAR_WINS = 20
+
+
+def score_thresholds(strong_wins, casual_wins, random_wins, blocks):
+    """The integer scores from which 2 and 3 stars are given, kept apart and inside 1 .. the maximum
+    score. A player without wins leaves its part out: no casual win puts two at the strong player's
+    median."""
     top = max_score(blocks)
-    ordered = sorted(win_scores)
-    two = max(1, math.ceil(statistics.median(ordered)))
-    three = max(two + 1, math.ceil(percentile(ordered, 0.8)))
-    three = min(three, top)
-    two = min(two, three - 1)
+    strong = sorted(strong_wins)
+    casual = sorted(casual_wins) or strong
+    three = math.ceil(percentile(strong, STRONG_THREE))
+    if random_wins:
+        three = max(three, math.ceil(percentile(sorted(random_wins), RANDOM_FLOOR)))
+    three = min(max(three, 2), top)
+    two = math.ceil(statistics.median(casual))
+    two = max(1, min(two, math.floor(three / THREE_OVER_TWO), three - 1))
     return two, three
-
-
 def _f32(x):
     return struct.unpack("<f", struct.pack("<f", x))[0]
 
@@ -150,8 +163,8 @@ def fraction(threshold, blocks):
     raise ValueError("no fraction for a score of %d of %d" % (threshold, top))
 
 
-def star_fractions(win_scores, blocks):
-    two, three = score_thresholds(win_scores, blocks)
+def star_fractions(strong_wins, casual_wins, random_wins, blocks):
+    two, three = score_thresholds(strong_wins, casual_wins, random_wins, blocks)
     return fraction(two, blocks), fraction(three, blocks)
 
 

@@ -1,11 +1,14 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eng {
 namespace {
 struct InputState {
     std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, down{}, up{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld{}, padDown{};
+    Vec2 stick{};
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vec2 mouse{};
     float scroll = 0;
@@ -18,6 +21,9 @@ InputState& S() {
 }
 size_t I(KeyCode k) {
     return static_cast<size_t>(k);
+}
+size_t I(PadButton b) {
+    return static_cast<size_t>(b);
 }
 }  // namespace
 
@@ -41,6 +47,33 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vec2 Input::mousePosition() {
     return S().mouse;
+}
+
+bool Input::GetPadButtonDown(PadButton button) {
+    return S().padDown[I(button)];
+}
+bool Input::GetPadButton(PadButton button) {
+    return S().padHeld[I(button)];
+}
+Vec2 Input::padStick() {
+    return S().stick;
+}
+
+void Input::PressPadButton(PadButton button) {
+    if (!S().padHeld[I(button)]) S().padDown[I(button)] = true;
+    S().padHeld[I(button)] = true;
+}
+void Input::ReleasePadButton(PadButton button) {
+    S().padHeld[I(button)] = false;
+}
+void Input::SetPadStick(Vec2 stick) {
+    S().stick = {std::clamp(stick.x, -1.0f, 1.0f), std::clamp(stick.y, -1.0f, 1.0f)};
+}
+void Input::UseKeyDown(KeyCode key) {
+    S().down[I(key)] = false;
+}
+void Input::UsePadButtonDown(PadButton button) {
+    S().padDown[I(button)] = false;
 }
 
 void Input::PressKey(KeyCode key) {
@@ -80,6 +113,7 @@ void Input::EndFrame() {
     auto& s = S();
     s.down.fill(false);
     s.up.fill(false);
+    s.padDown.fill(false);
     s.mouseDown = s.mouseUp = false;
     s.scroll = 0;
     s.samples.clear();

@@ -6,7 +6,8 @@
 namespace eng {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {
-    Screen::SetSize(width, height);
+    // The screen a window of that size would have.
+    Screen::Fit(Letterbox::Fit(width, height, width, height));
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path, const RenderQueue& lastFrame,

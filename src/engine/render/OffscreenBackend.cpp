@@ -12,8 +12,9 @@
 namespace eng {
 
 OffscreenBackend::OffscreenBackend(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
-    Screen::SetSize(width_, height_);
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      picture_(Letterbox::Fit(width_, height_, width_, height_)) {
+    Screen::Fit(picture_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         LogError(std::string("off-screen surface could not be made: ") + SDL_GetError());
@@ -36,7 +37,13 @@ OffscreenBackend::~OffscreenBackend() {
 
 void OffscreenBackend::Present(const RenderQueue& queue, const CameraView& view) {
     if (!painter_) return;
-    painter_->Draw(queue, view, width_, height_);
+    // The surface is the whole window, bars included, as a screenshot of the window shows it.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect picture{picture_.x, picture_.y, picture_.width, picture_.height};
+    SDL_RenderSetViewport(renderer_, &picture);
+    painter_->Draw(queue, view, picture_.width, picture_.height);
     SDL_RenderPresent(renderer_);
 }
 

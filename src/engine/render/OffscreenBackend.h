@@ -1,9 +1,11 @@
 #pragma once
 // SDL's software renderer drawing into a surface in memory: frames without a window or a display,
-// for screenshots.
+// for screenshots. The surface stands for a window of its size, the picture placed in it as the
+// window places it.
 #include <memory>
 
 #include "engine/render/FontSet.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Surface;
@@ -24,12 +26,13 @@ class OffscreenBackend : public RenderBackend {
                         const CameraView& view) override;
     const TextMeasurer& text() const override { return fonts_; }
     bool isHeadless() const override { return false; }
-    /// The pixel at (x, y) of the last frame as 0xAARRGGBB (0 outside).
+    /// The pixel at (x, y) of the surface after the last frame as 0xAARRGGBB (0 outside).
     uint32_t PixelAt(int x, int y) const;
     const SdlPainter* painter() const { return painter_.get(); }
 
   private:
     int width_, height_;
+    Letterbox picture_;
     FontSet fonts_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -23,7 +23,8 @@ struct RenderOptions {
     bool headless = true;
     /// Draw with SDL's software renderer into an off-screen surface (screenshots without a display).
     bool offscreen = false;
-    /// Window size in pixels (shrunk to fit the desktop, keeping 9:16), or the surface size.
+    /// Window size in window coordinates (shrunk to fit the desktop, keeping its shape), or the
+    /// surface size; the picture is placed in it by Letterbox.
     int width = 540, height = 960;
     bool vsync = true;
     std::string title = {};  ///< window title

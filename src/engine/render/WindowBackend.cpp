@@ -22,8 +22,13 @@ WindowBackend::WindowBackend(const RenderOptions& options) {
         return;
     }
     videoStarted_ = true;
+    // Game controllers are optional: without them the keyboard, mouse and touch still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        padsStarted_ = true;
+    else
+        Log(std::string("no game controllers: ") + SDL_GetError());
 
-    // Keep the asked size unless the desktop is smaller; the picture keeps its 9:16 shape anyway.
+    // Keep the asked size unless the desktop is smaller; the picture keeps a portrait shape anyway.
     int w = std::max(90, options.width), h = std::max(160, options.height);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
@@ -92,6 +97,8 @@ WindowBackend::~WindowBackend() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    events_.ClosePads();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -105,7 +112,7 @@ void WindowBackend::UpdateLayout() {
     }
     layout_ = Letterbox::Fit(ww, wh, ow, oh);
     events_.SetLayout(layout_);
-    Screen::SetSize(layout_.width, layout_.height);
+    Screen::Fit(layout_);
 }
 
 bool WindowBackend::PumpEvents() {
@@ -135,6 +142,10 @@ void WindowBackend::DrawFrame(const RenderQueue& queue, const CameraView& view) 
     SDL_Rect picture{layout_.x, layout_.y, layout_.width, layout_.height};
     SDL_RenderSetViewport(renderer_, &picture);
     painter_->Draw(queue, view, layout_.width, layout_.height);
+    // SDL's renderer rewrites finger positions against its viewport as the events arrive, between
+    // frames. With the whole window as the viewport they stay window positions, which WindowEvents
+    // maps into the picture itself, once.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void WindowBackend::Present(const RenderQueue& queue, const CameraView& view) {
@@ -164,6 +175,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path, const RenderQueue& l
     }
     // The back buffer is undefined after a present: draw the last frame again and read it back.
     DrawFrame(lastFrame, view);
+    SDL_Rect picture{layout_.x, layout_.y, layout_.width, layout_.height};
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, layout_.width, layout_.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
@@ -171,7 +183,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path, const RenderQueue& l
         return false;
     }
     bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_RenderReadPixels(renderer_, &picture, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (!ok) LogWarning(std::string("screenshot could not be read: ") + SDL_GetError());
     ok = ok && SavePng(shot, path);
     SDL_FreeSurface(shot);

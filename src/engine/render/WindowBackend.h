@@ -1,5 +1,5 @@
 #pragma once
-// The game's window: portrait, resizable, the 9:16 picture letterboxed inside it, drawn with the
+// The game's window: portrait, resizable, the portrait picture placed in it by Letterbox, drawn with the
 // GPU renderer (or SDL's software renderer when there is none) and vsync.
 #include <cstdint>
 #include <memory>
@@ -33,6 +33,8 @@ class WindowBackend : public RenderBackend {
     bool PumpEvents() override;
     bool isPaused() const override { return events_.paused(); }
     void ToggleFullscreen();
+    /// Where the picture sits in the window, as of the last frame or pump.
+    const Letterbox& layout() const { return layout_; }
 
   private:
     void UpdateLayout();
@@ -41,6 +43,7 @@ class WindowBackend : public RenderBackend {
 
     FontSet fonts_;
     bool videoStarted_ = false;
+    bool padsStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;

@@ -1,5 +1,6 @@
 #include "engine/render/WindowEvents.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
@@ -20,6 +21,62 @@ std::optional<KeyCode> GameKey(SDL_Keycode k) {
             return KeyCode::Return;
         case SDLK_F11:
             return KeyCode::F11;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_r:
+            return KeyCode::R;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return KeyCode::Alpha1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return KeyCode::Alpha2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return KeyCode::Alpha3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return KeyCode::Alpha4;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PadButton> GamePadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DPadRight;
         default:
             return std::nullopt;
     }
@@ -69,6 +126,17 @@ bool WindowEvents::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             Key(e.key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            PadDeviceEvent(e.cdevice, e.type == SDL_CONTROLLERDEVICEADDED);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PadButtonEvent(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxisEvent(e.caxis);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -151,6 +219,54 @@ void WindowEvents::Key(const SDL_KeyboardEvent& key, bool down) {
         Input::PressKey(*game);
 }
 
+void WindowEvents::PadDeviceEvent(const SDL_ControllerDeviceEvent& device, bool added) {
+    if (added) {
+        // For an added device `which` is its index; for a removed one, its instance id.
+        SDL_GameController* pad = SDL_GameControllerOpen(device.which);
+        if (!pad) {
+            LogWarning(std::string("a game controller could not be opened: ") + SDL_GetError());
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        for (const auto& open : pads_)
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open.get())) == id) {
+                SDL_GameControllerClose(pad);  // SDL counts opens: this one is not kept
+                return;
+            }
+        pads_.emplace_back(pad);
+        const char* name = SDL_GameControllerName(pad);
+        Log(std::string("game controller: ") + (name ? name : "unnamed"));
+        return;
+    }
+    std::erase_if(pads_, [&](const auto& pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == device.which;
+    });
+    if (pads_.empty()) {
+        // A pad pulled out mid-press must not leave a button or the stick held.
+        for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+            Input::ReleasePadButton(static_cast<PadButton>(b));
+        stick_ = {};
+        Input::SetPadStick(stick_);
+    }
+}
+
+void WindowEvents::PadButtonEvent(const SDL_ControllerButtonEvent& button, bool down) {
+    std::optional<PadButton> game = GamePadButton(button.button);
+    if (!game) return;
+    down ? Input::PressPadButton(*game) : Input::ReleasePadButton(*game);
+}
+
+void WindowEvents::PadAxisEvent(const SDL_ControllerAxisEvent& axis) {
+    const float value = static_cast<float>(axis.value) / 32767.0f;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stick_.x = value;
+    else if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stick_.y = -value;  // SDL's y points down, the game's stick up
+    else
+        return;
+    Input::SetPadStick(stick_);
+}
+
 void WindowEvents::SetState(bool minimized, bool focused) {
     minimized_ = minimized;
     bool focusChanged = focused != focused_;
@@ -171,8 +287,8 @@ void WindowEvents::LetGo() {
     // Releases made while another window has the focus never arrive: let go of everything now.
     if (pointerHeld_) Release(lastPointer_);
     finger_.reset();
-    for (KeyCode k : {KeyCode::Escape, KeyCode::Space, KeyCode::A, KeyCode::Return, KeyCode::F11})
-        if (Input::GetKey(k)) Input::ReleaseKey(k);
+    for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
+        if (Input::GetKey(static_cast<KeyCode>(k))) Input::ReleaseKey(static_cast<KeyCode>(k));
 }
 
 void WindowEvents::Close() {

@@ -10,6 +10,9 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Page.h"
+#include "engine/services/Resources.h"
 
 namespace eng {
 namespace {
@@ -21,6 +24,7 @@ struct AppState {
     bool quit = false;
     bool headless = true;
     bool debug = false;
+    bool dataReadOnly = false;
 };
 AppState& S() {
     static AppState s;
@@ -106,6 +110,18 @@ std::string FileUrl(const std::filesystem::path& path) {
     return url;
 }
 
+/// The address of a file for the page opener.
+std::string PageAddress(const std::filesystem::path& file) {
+    // The browser build's page serves the resources' pages beside itself (legal/...); browsers
+    // refuse file:// addresses from a served page.
+    if (platform::kBrowser) {
+        std::error_code ec;
+        const std::filesystem::path relative = std::filesystem::relative(file, Resources::Root(), ec);
+        if (!ec && !relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return FileUrl(file);
+}
+
 }  // namespace
 
 bool Application::OpenFile(const std::string& path) {
@@ -115,7 +131,14 @@ bool Application::OpenFile(const std::string& path) {
         LogWarning("cannot open a missing file: " + path);
         return false;
     }
-    return Open(FileUrl(full));
+    return Open(PageAddress(full));
+}
+
+void Application::OfferFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path full =
+        path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, ec);
+    platform::OfferPage(full.empty() || ec ? std::string() : PageAddress(full));
 }
 
 bool Application::OpenURL(const std::string& url) {
@@ -132,11 +155,7 @@ bool Application::Open(const std::string& url) {
         Log("headless: would open " + url);
         return true;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        LogWarning(std::string("could not open ") + url + ": " + SDL_GetError());
-        return false;
-    }
-    return true;
+    return platform::OpenPage(url);
 }
 
 const std::string& Application::lastOpenedURL() {
@@ -162,6 +181,12 @@ bool Application::isDebug() {
 }
 void Application::SetDebug(bool debug) {
     S().debug = debug;
+}
+bool Application::isDataReadOnly() {
+    return S().dataReadOnly;
+}
+void Application::SetDataReadOnly(bool readOnly) {
+    S().dataReadOnly = readOnly;
 }
 
 void Application::KeepBigBuffersOffTheHeap() {

@@ -27,8 +27,12 @@ class Application {
     /// Opens an http(s) address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
     /// Opens a local file (a page shipped with the game) in the system's viewer for it, as a
-    /// file:// address; false, with a warning, when the file is missing or cannot be opened.
+    /// file:// address (in the browser build, a resource's page as served beside the game's page);
+    /// false, with a warning, when the file is missing or cannot be opened.
     static bool OpenFile(const std::string& path);
+    /// The file OpenFile would open if the finger lifted now ("" for none): the browser build's
+    /// page opens it from the tap itself.
+    static void OfferFile(const std::string& path);
     static const std::string& lastOpenedURL();
     /// Asks the main loop to stop after this frame.
     static void Quit();
@@ -38,6 +42,10 @@ class Application {
     static void SetHeadless(bool headless);
     static bool isDebug();
     static void SetDebug(bool debug);
+    /// Whether the data folder is only read: the save file and the preferences are never written
+    /// (another copy of the game holds the folder, or the player asked for it).
+    static bool isDataReadOnly();
+    static void SetDataReadOnly(bool readOnly);
     /// Keeps big buffers (pictures, level files) out of the heap: each is mapped on its own and given
     /// back when freed. Otherwise the allocator raises its own limit after the first big free, and the
     /// pictures of a long session, drawn between scene reloads, spread the heap ever wider.

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/services/Application.h"
 
 namespace eng {
 
@@ -21,7 +23,7 @@ void Preferences::Open(const std::string& path) {
     values_.clear();
     auto text = files::ReadText(path);
     if (!text) return;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json j = jsontext::ParseOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object()) {
         LogWarning("preferences file " + path + " cannot be read; using default preferences");
         return;
@@ -81,7 +83,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() const {
-    if (path_.empty()) return true;
+    if (path_.empty() || Application::isDataReadOnly()) return true;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& entry : values_) std::visit([&](auto v) { j[entry.first] = v; }, entry.second);
     std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 // Key-value preferences (switches such as sound on/off), kept as a JSON file in the data folder.
-// Every change is written at once, atomically. A broken file logs a warning and reads as empty.
+// Every change is written at once, atomically (never while the data folder is read-only). A broken
+// file logs a warning and reads as empty.
 #include <map>
 #include <string>
 #include <variant>

@@ -16,6 +16,7 @@ class Button : public Selectable, public IPointerClickHandler {
     /// What a click does (the test driver's "press"): raises onClick when the button is active,
     /// interactable and on a shown canvas. False when it could not be clicked.
     bool Press();
+    bool Submit() override { return Press(); }
 };
 
 }  // namespace eng

@@ -39,6 +39,23 @@ Rect Canvas::CanvasToScreen(Rect canvas) {
     return {topLeft.x, topLeft.y, canvas.width * f.scale, canvas.height * f.scale};
 }
 
+float Canvas::MarginHeight() {
+    const Fit f = ScreenFit();
+    return f.offsetY / f.scale;
+}
+
+// Never past the reference area's own edge: there the field begins, which the HUD and the panels
+// must not cover, so a safe area larger than the margin is left to overlap them.
+float Canvas::TopEdgeShift() {
+    const Fit f = ScreenFit();
+    return std::max(0.0f, f.offsetY - Screen::SafeArea().top) / f.scale;
+}
+
+float Canvas::BottomEdgeShift() {
+    const Fit f = ScreenFit();
+    return std::max(0.0f, f.offsetY - Screen::SafeArea().bottom) / f.scale;
+}
+
 bool Canvas::IsSortingRoot() const {
     if (overrideSorting) return true;
     const Transform* parent = transform().parent();

@@ -31,6 +31,24 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 RectFrame RectTransform::Frame() const {
+    RectFrame f = LaidOut();
+    if (screenEdge == ScreenEdge::Top) f.origin.y += Canvas::TopEdgeShift();
+    if (screenEdge == ScreenEdge::Bottom) f.origin.y -= Canvas::BottomEdgeShift();
+    const bool down = screenEdge == ScreenEdge::DownToBottom || screenEdge == ScreenEdge::Fill;
+    const bool up = screenEdge == ScreenEdge::UpToTop || screenEdge == ScreenEdge::Fill;
+    if ((down || up) && f.scale.y > 0) {
+        // The edges in canvas pixels, moved to the screen's, and back into the object's own units.
+        const float margin = Canvas::MarginHeight();
+        const float bottom = down ? -margin : f.origin.y + f.scale.y * f.local.y;
+        const float top =
+            up ? kReferenceHeight + margin : f.origin.y + f.scale.y * (f.local.y + f.local.height);
+        f.local.y = (bottom - f.origin.y) / f.scale.y;
+        f.local.height = (top - bottom) / f.scale.y;
+    }
+    return f;
+}
+
+RectFrame RectTransform::LaidOut() const {
     RectTransform* parent = parentRect();
     if (!parent && gameObject()->GetComponent<Canvas>()) {
         // A root canvas always covers the whole reference area, whatever its own settings.

@@ -24,6 +24,12 @@ struct RectFrame {
     Rect CanvasRect() const;
 };
 
+/// Where an object stands on a screen taller than the reference area, which stays centred on it:
+/// with the reference area (None), moved with the screen's top or bottom edge, clear of a phone's
+/// notch and home bar (Top, Bottom), or stretched to the screen's bottom edge, its top edge or both
+/// (DownToBottom, UpToTop, Fill).
+enum class ScreenEdge { None, Top, Bottom, DownToBottom, UpToTop, Fill };
+
 class RectTransform : public Component {
   public:
     enum class Axis { Horizontal, Vertical };
@@ -34,6 +40,7 @@ class RectTransform : public Component {
     Vec2 anchoredPosition{};
     /// Size added to the span of the anchors.
     Vec2 sizeDelta{100, 100};
+    ScreenEdge screenEdge = ScreenEdge::None;
 
     RectFrame Frame() const;
     /// The rectangle in canvas reference pixels (after the parents' layout and scales).
@@ -54,6 +61,8 @@ class RectTransform : public Component {
     RectTransform* parentRect() const;
 
   private:
+    /// The frame from the anchors alone, before the screen's edges.
+    RectFrame LaidOut() const;
     /// Size of the parent's rectangle (the reference area when there is none).
     Vec2 ParentSize() const;
 };

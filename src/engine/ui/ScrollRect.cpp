@@ -84,6 +84,21 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }
 
+void ScrollRect::ShowRect(Rect rect) {
+    RectTransform* c = content.get();
+    RectTransform* v = ViewRect();
+    if (!c || !v) return;
+    const Rect view = v->WorldRect();
+    float up = 0;  // canvas pixels the content moves up
+    if (rect.y < view.y)
+        up = view.y - rect.y;
+    else if (rect.y + rect.height > view.y + view.height)
+        up = view.y + view.height - (rect.y + rect.height);
+    if (up == 0) return;
+    velocity_ = 0;
+    MoveContentTo(c->anchoredPosition.y + up / ParentScaleY(*c));
+}
+
 void ScrollRect::OnScroll(const PointerEventData& data) {
     RectTransform* c = content.get();
     if (!c || dragging_) return;

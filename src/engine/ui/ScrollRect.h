@@ -34,6 +34,9 @@ class ScrollRect : public Component,
     /// Glide speed, content units a second (up positive).
     float velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0; }
+    /// Moves the content the least that shows a rectangle of it (canvas units) whole in the viewport,
+    /// as far as the content reaches (the key focus going to a widget scrolled out of sight).
+    void ShowRect(Rect rect);
 
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;

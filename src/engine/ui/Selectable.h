@@ -1,6 +1,7 @@
 #pragma once
 // Base of the widgets a player presses. Its target graphic is tinted while pressed and dimmed
-// while not interactable.
+// while not interactable. The keys and the game controller reach it through the event system's
+// focus (Submit is what their press does).
 #include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -24,6 +25,10 @@ class Selectable : public Component,
     bool IsInteractable() const;
     /// Held down by the pointer, which is over it.
     bool isPressed() const { return pointerDown_ && pointerInside_; }
+    /// Active, enabled, interactable and on a shown canvas: what a click needs.
+    bool CanBeClicked() const;
+    /// What a click does, for the focused widget; false when it could not be pressed.
+    virtual bool Submit() { return false; }
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -33,8 +38,6 @@ class Selectable : public Component,
     void OnPointerExit(const PointerEventData&) override { pointerInside_ = false; }
 
   protected:
-    /// Active, enabled, interactable and on a shown canvas: what a click needs.
-    bool CanBeClicked() const;
     /// Called every LateUpdate after the tint, for a widget's own visuals.
     virtual void RefreshVisuals() {}
 

@@ -18,6 +18,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnPointerClick(const PointerEventData&) override { Press(); }
     /// What a click does: flips the state when the toggle can be clicked. False when it could not.
     bool Press();
+    bool Submit() override { return Press(); }
     void Start() override { ShowGraphic(); }
 
   protected:

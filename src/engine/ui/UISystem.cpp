@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 namespace {
@@ -76,6 +77,22 @@ void UISystem::Draw(RenderQueue& queue) const {
         const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
         DrawTree(go, queue, c->sortingOrder, alpha);
     }
+    DrawFocus(queue);
+}
+
+void UISystem::DrawFocus(RenderQueue& queue) const {
+    const Selectable* focus = events_.visibleFocus();
+    if (!focus) return;
+    const Rect r = Canvas::CanvasToScreen(focus->GetComponent<RectTransform>()->WorldRect());
+    const float pad = focusFrameWidth;
+    const float x0 = r.x - pad, y0 = r.y - pad, x1 = r.x + r.width + pad, y1 = r.y + r.height + pad;
+    DrawLine frame;
+    // The ends reach half a width past the first corner, so that it is closed like the others.
+    const float half = focusFrameWidth / 2;
+    frame.points = {{x0 - half, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0 - half}};
+    frame.widths = {focusFrameWidth};
+    frame.colors = {focusFrameColor};
+    queue.AddLine(Space::Screen, 1 << 20, std::move(frame), "Focus");
 }
 
 void UISystem::ConnectRenderer() {
@@ -92,6 +109,7 @@ void UISystem::OnFrameStart() {
     ConnectRenderer();
     events_.Process(Input::PointerSamples());
     events_.Scroll(Input::scrollPosition(), Input::scrollDelta());
+    events_.Navigate();
 }
 
 }  // namespace eng

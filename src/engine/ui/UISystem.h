@@ -33,7 +33,11 @@ class UISystem : public WorldSystem {
     /// The shown canvases drawn on their own (root canvases and nested ones with overrideSorting),
     /// bottom first: by sortingOrder, then the one enabled last on top.
     std::vector<Canvas*> DrawOrder() const;
-    /// Adds every shown canvas's drawing.
+    /// Screen pixels: the width of the frame round the key focus, and its colour.
+    float focusFrameWidth = 4;
+    Color focusFrameColor{1.0f, 0.84f, 0.35f, 1};
+
+    /// Adds every shown canvas's drawing, then the frame of the key focus.
     void Draw(RenderQueue& queue) const;
     /// Whether a child object is drawn and hit-tested as part of its parent's canvas: it is active
     /// and, when it has a Canvas, that canvas is enabled and does not sort on its own.
@@ -44,6 +48,7 @@ class UISystem : public WorldSystem {
 
   private:
     void ConnectRenderer();
+    void DrawFocus(RenderQueue& queue) const;
 
     std::vector<Ref<Canvas>> canvases_;  // enabled canvases, in the order they were enabled
     EventSystem events_;

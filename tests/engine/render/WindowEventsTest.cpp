@@ -81,15 +81,16 @@ struct WindowEventsTest : ::testing::Test {
 
 }  // namespace
 
-TEST(Letterbox, KeepsNineBySixteenCentredInAnyWindow) {
+TEST(Letterbox, KeepsNineBySixteenInWideWindowsAndUsesTallOnesWhole) {
     struct Case {
         int ww, wh, ow, oh;
         int x, y, w, h;
     };
     const Case cases[] = {
         {540, 960, 540, 960, 0, 0, 540, 960},        {1000, 960, 1000, 960, 230, 0, 540, 960},
-        {540, 1200, 540, 1200, 0, 120, 540, 960},    {540, 960, 1080, 1920, 0, 0, 1080, 1920},
-        {1920, 1080, 1920, 1080, 656, 0, 608, 1080},
+        {540, 1200, 540, 1200, 0, 0, 540, 1200},     {540, 960, 1080, 1920, 0, 0, 1080, 1920},
+        {1920, 1080, 1920, 1080, 656, 0, 608, 1080}, {390, 844, 1170, 2532, 0, 0, 1170, 2532},
+        {844, 390, 844, 390, 312, 0, 219, 390},      {400, 1000, 400, 1000, 0, 33, 400, 933},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ww << "x" << c.wh);
@@ -158,6 +159,69 @@ TEST_F(WindowEventsTest, GameKeysAndTheFullScreenShortcuts) {
     events.Handle(Key(SDL_KEYDOWN, SDLK_b));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+}
+
+// The keys of play without a pointer, and the game controller's buttons and left stick (y up).
+TEST_F(WindowEventsTest, PlayKeysAndControllerReachTheGame) {
+    const struct {
+        SDL_Keycode sdl;
+        KeyCode key;
+    } keys[] = {
+        {SDLK_LEFT, KeyCode::Left},    {SDLK_RIGHT, KeyCode::Right},
+        {SDLK_UP, KeyCode::Up},        {SDLK_DOWN, KeyCode::Down},
+        {SDLK_d, KeyCode::D},          {SDLK_r, KeyCode::R},
+        {SDLK_LSHIFT, KeyCode::Shift}, {SDLK_RSHIFT, KeyCode::Shift},
+        {SDLK_TAB, KeyCode::Tab},      {SDLK_1, KeyCode::Alpha1},
+        {SDLK_2, KeyCode::Alpha2},     {SDLK_3, KeyCode::Alpha3},
+        {SDLK_KP_4, KeyCode::Alpha4},  {SDLK_KP_ENTER, KeyCode::Return},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(SDL_GetKeyName(k.sdl));
+        events.Handle(Key(SDL_KEYDOWN, k.sdl));
+        EXPECT_TRUE(Input::GetKeyDown(k.key));
+        events.Handle(Key(SDL_KEYUP, k.sdl));
+        EXPECT_FALSE(Input::GetKey(k.key));
+        Input::EndFrame();
+    }
+
+    auto button = [&](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = which;
+        events.Handle(e);
+    };
+    const struct {
+        Uint8 sdl;
+        PadButton button;
+    } buttons[] = {{SDL_CONTROLLER_BUTTON_A, PadButton::A},
+                   {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+                   {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+                   {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+                   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft}};
+    for (const auto& b : buttons) {
+        button(SDL_CONTROLLERBUTTONDOWN, b.sdl);
+        EXPECT_TRUE(Input::GetPadButtonDown(b.button));
+        button(SDL_CONTROLLERBUTTONUP, b.sdl);
+        EXPECT_FALSE(Input::GetPadButton(b.button));
+        Input::EndFrame();
+    }
+
+    auto axis = [&](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        events.Handle(e);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);   // pushed up
+    axis(SDL_CONTROLLER_AXIS_RIGHTX, -32768);  // the right stick is not the aim
+    EXPECT_EQ(Input::padStick(), (Vec2{1, 1}));
+
+    // Releases made while another window has the focus never arrive.
+    events.Handle(Key(SDL_KEYDOWN, SDLK_LEFT));
+    events.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Left));
 }
 
 TEST_F(WindowEventsTest, PauseAndFocusAreSentOnceEachWay) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,28 @@ TEST(Preferences, BrokenFileWarnsAndReadsAsDefaults) {
         q.Open(path);
         EXPECT_EQ(q.GetInt("MUSIC_PREF"), 1);
     }
+}
+
+// One value beyond any number's range loses that key only; nesting too deep for the parser is a
+// broken file, read as defaults.
+TEST(Preferences, AHugeNumberLosesOnlyItsKeyAndDeepNestingIsABrokenFile) {
+    std::string path = TempFile("hostile.json");
+    std::ofstream(path) << R"({"SFX_PREF":1e400,"MUSIC_PREF":0,"TERM_USES_CHECK":1})";
+    eng::logcapture::Clear();
+    eng::Preferences p;
+    p.Open(path);
+    EXPECT_FALSE(p.HasKey("SFX_PREF"));
+    EXPECT_TRUE(eng::logcapture::Contains("ignoring key SFX_PREF", eng::LogLevel::Warning));
+    EXPECT_EQ(p.GetInt("MUSIC_PREF", 1), 0);
+    EXPECT_EQ(p.GetInt("TERM_USES_CHECK"), 1);
+
+    std::ofstream(path, std::ios::trunc)
+        << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    eng::logcapture::Clear();
+    eng::Preferences q;
+    q.Open(path);
+    EXPECT_FALSE(q.HasKey("a"));
+    EXPECT_TRUE(eng::logcapture::Contains("cannot be read", eng::LogLevel::Warning));
 }
 
 TEST(Files, AtomicWriteLeavesTheOldFileWhenTheWriteFails) {

@@ -132,5 +132,62 @@ TEST_F(RectTransformTest, PointerOnAWideScreenFindsElementsInTheFittedArea) {
     EXPECT_EQ(ui->events().RaycastUI({100, 500}), nullptr);  // the bar left of the reference area
 }
 
+// A phone of 390 x 844 with a notch (47 px) and a home bar (34 px): the reference area stays centred,
+// objects that follow an edge sit at it, clear of the safe area, and a fill covers the whole height.
+TEST_F(RectTransformTest, ScreenEdgesFollowATallScreenClearOfItsSafeArea) {
+    struct Case {
+        int width, height;
+        eng::Insets safe;
+    };
+    // On a 9:16 screen there is no margin: a safe area there is left alone rather than pushing the
+    // HUD and the panels over the field.
+    for (const Case& c : {Case{390, 844, {47, 0, 34, 0}}, Case{412, 915, {}}, Case{540, 960, {}},
+                          Case{360, 640, {20, 0, 20, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        eng::Screen::SetSize(c.width, c.height);
+        eng::Screen::SetSafeArea(c.safe);
+        eng::GameObject* canvas = MakeCanvas("Canvas");
+        auto edge = [&](const char* name, eng::Rect r, eng::ScreenEdge e) {
+            auto* rt = MakeBox(name, canvas, r)->GetComponent<eng::RectTransform>();
+            rt->screenEdge = e;
+            return eng::Canvas::CanvasToScreen(rt->WorldRect());
+        };
+        const eng::Rect fill = edge("Fill", {0, 0, 1080, 1920}, eng::ScreenEdge::Fill);
+        const eng::Rect middle = edge("Middle", {440, 860, 200, 200}, eng::ScreenEdge::None);
+        const eng::Rect top = edge("Top", {0, 1820, 1080, 100}, eng::ScreenEdge::Top);
+        const eng::Rect bottom = edge("Bottom", {0, 0, 1080, 100}, eng::ScreenEdge::Bottom);
+        const float scale = static_cast<float>(c.width) / 1080;
+        EXPECT_NEAR(middle.y + middle.height / 2, c.height / 2.0f, 0.01f)
+            << "the reference area stays centred";
+        const float margin = (c.height - 1920 * scale) / 2;
+        EXPECT_NEAR(top.y, std::min(c.safe.top, margin), 0.01f);
+        EXPECT_NEAR(top.height, 100 * scale, 0.01f);
+        EXPECT_NEAR(bottom.y + bottom.height, c.height - std::min(c.safe.bottom, margin), 0.01f);
+        EXPECT_NEAR(fill.y, 0, 0.01f);
+        EXPECT_NEAR(fill.height, c.height, 0.01f);
+        // A press lands on what is drawn there.
+        eng::GameObject* hit = ui->events().RaycastUI({top.x + 10, top.y + 5});
+        EXPECT_EQ(hit ? hit->name() : "", "Top");
+        world.Clear();
+    }
+    eng::Screen::SetSafeArea({});
+}
+
+// Insets are the window's: on a picture with bars above and below, only what reaches past a bar
+// counts, in picture pixels.
+TEST(ScreenSafeArea, OnlyThePartPastTheBarsFallsOnThePicture) {
+    // 400 x 1000 points on 800 x 2000 pixels: the picture is 800 x 1867 pixels, 66 pixels (33 points)
+    // below the window's top.
+    eng::Screen::Fit(eng::Letterbox::Fit(400, 1000, 800, 2000));
+    eng::Screen::SetSafeArea({50, 10, 20, -5});
+    const eng::Insets picture = eng::Screen::SafeArea();
+    EXPECT_NEAR(picture.top, (50 - 33) * 2, 0.01f);
+    EXPECT_NEAR(picture.right, 20, 0.01f);
+    EXPECT_NEAR(picture.bottom, 0, 0.01f);
+    EXPECT_NEAR(picture.left, 0, 0.01f);
+    eng::Screen::SetSafeArea({});
+    eng::Screen::SetSize(540, 960);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -98,3 +98,37 @@ TEST_F(ScrollRectTest, GlidesAfterAFlingInRealTimeAndStopsInRange) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The key focus reaches an entry scrolled out of sight by scrolling it into the viewport, and Enter
+// presses it there.
+TEST_F(ScrollRectTest, TheKeyFocusScrollsAnEntryIntoSight) {
+    int hiddenClicks = 0;
+    auto* hidden =
+        MakeBox("Hidden", contentRect->gameObject(), {440, 200, 200, 200})->AddComponent<eng::Button>();
+    hidden->onClick.Add([&hiddenClicks] { ++hiddenClicks; });
+    Frame();
+    auto key = [this](eng::KeyCode k) {
+        eng::Input::PressKey(k);
+        Frame();
+        eng::Input::ReleaseKey(k);
+        Frame();
+    };
+    key(eng::KeyCode::Tab);
+    ASSERT_NE(ui->events().visibleFocus(), nullptr);
+    EXPECT_EQ(ui->events().visibleFocus()->gameObject()->name(), "Entry");
+    EXPECT_FLOAT_EQ(contentRect->anchoredPosition.y, 0) << "a visible entry needs no scroll";
+    key(eng::KeyCode::Down);
+    ASSERT_NE(ui->events().visibleFocus(), nullptr) << "the hidden entry came into sight";
+    EXPECT_EQ(ui->events().visibleFocus()->gameObject()->name(), "Hidden");
+    // Its bottom (content 200) now stands on the viewport's bottom.
+    EXPECT_NEAR(contentRect->anchoredPosition.y, 1800, 1e-3);
+    key(eng::KeyCode::Return);
+    EXPECT_EQ(hiddenClicks, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace uitest

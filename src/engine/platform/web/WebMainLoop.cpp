@@ -19,8 +19,12 @@ void Tick(void* arg) {
     if (loop->frame()) {
         if (!loop->drawn) {
             loop->drawn = true;
-            // The page's start-up figure: time from the page's start to the first frame drawn.
-            EM_ASM(Module.firstFrameMs = performance.now(););
+            // The page's start-up figure: time from the page's start to the first frame drawn; the
+            // page takes its loading card away then.
+            EM_ASM({
+                Module.firstFrameMs = performance.now();
+                if (Module.onFirstFrame) Module.onFirstFrame();
+            });
         }
         return;
     }

@@ -14,6 +14,16 @@ foreach(size 16 24 32 48 64 128 256 512)
           RENAME ${STARVOLLEY_APP_ID}.png)
 endforeach()
 
+# Debian's documentation of a package: its copyright and its changelog, compressed as policy asks.
+set(docs ${CMAKE_INSTALL_DATADIR}/doc/starvolley)
+install(FILES ${packaging}/copyright DESTINATION ${docs})
+configure_file(${packaging}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+execute_process(COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/changelog RESULT_VARIABLE zipped)
+if(NOT zipped EQUAL 0)
+  message(FATAL_ERROR "packaging: gzip could not compress the changelog")
+endif()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docs})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME starvolley)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

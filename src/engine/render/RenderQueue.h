@@ -10,6 +10,7 @@
 // - Space::Screen: render-target pixels, origin top-left, y down (the same pixels as
 //   Screen::width() x Screen::height() and the pointer). The UI converts its canvas units itself.
 // - Rotations are degrees counter-clockwise as seen on screen, in both spaces.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,24 +68,31 @@ struct DrawCommand {
 
 class RenderQueue {
   public:
-    void Clear() { commands_.clear(); }
-    void Add(DrawCommand c) { commands_.push_back(std::move(c)); }
-    void AddSprite(Space space, int layer, DrawSprite s, std::string owner = {});
-    void AddLine(Space space, int layer, DrawLine l, std::string owner = {});
-    void AddText(Space space, int layer, DrawText t, std::string owner = {});
+    /// Forgets the frame's commands; their storage (names, point lists) is kept for the next frame's,
+    /// which spares hundreds of allocations a frame with many balls and trails.
+    void Clear() { used_ = 0; }
+    void AddSprite(Space space, int layer, const DrawSprite& s, const std::string& owner = {});
+    void AddLine(Space space, int layer, DrawLine l, const std::string& owner = {});
+    /// A line to fill in place: its lists start empty, with the room they had in earlier frames.
+    DrawLine& AddLineInPlace(Space space, int layer, const std::string& owner = {});
+    void AddText(Space space, int layer, DrawText t, const std::string& owner = {});
     /// Clips later screen commands to a rectangle in screen pixels until the matching PopClip.
-    void PushClip(Rect screenRect, std::string owner = {});
+    void PushClip(Rect screenRect, const std::string& owner = {});
     void PopClip();
-    std::vector<DrawCommand>& commands() { return commands_; }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    size_t size() const { return commands_.size(); }
+    std::span<DrawCommand> commands() { return {commands_.data(), used_}; }
+    std::span<const DrawCommand> commands() const { return {commands_.data(), used_}; }
+    size_t size() const { return used_; }
     /// Texts drawn this frame, in drawing order (tests read what the player would see).
     std::vector<std::string> Texts() const;
     /// Commands drawn by the named object.
     std::vector<const DrawCommand*> ByOwner(const std::string& owner) const;
 
   private:
-    std::vector<DrawCommand> commands_;
+    /// The next command, reset to its defaults (keeping the room of its strings and lists).
+    DrawCommand& Next(DrawCommand::Kind kind, Space space, int layer, const std::string& owner);
+
+    std::vector<DrawCommand> commands_;  ///< the first used_ are this frame's
+    size_t used_ = 0;
 };
 
 }  // namespace eng

@@ -13,9 +13,15 @@ float TextMesh::DrawnSize() const {
     float size = characterSize * std::fabs(scale.y);
     if (maxWidth <= 0 || size <= 0) return size;
     const float limit = maxWidth * std::fabs(scale.x);
-    const RenderSystem* fonts = RenderSystem::Get();
-    const float width = fonts ? fonts->TextWidth(text, size, bold)
-                              : static_cast<float>(text.size()) * size * (bold ? 0.55f : 0.5f);
+    if (text != measuredText_ || bold != measuredBold_) {
+        const RenderSystem* fonts = RenderSystem::Get();
+        const float width = fonts ? fonts->TextWidth(text, size, bold)
+                                  : static_cast<float>(text.size()) * size * (bold ? 0.55f : 0.5f);
+        measuredText_ = text;
+        measuredBold_ = bold;
+        widthPerSize_ = width / size;
+    }
+    const float width = widthPerSize_ * size;
     return width > limit && width > 0 ? size * limit / width : size;
 }
 

@@ -20,6 +20,13 @@ class TextMesh : public Renderer {
     /// The line height it is drawn at, in world units, after the fit to maxWidth.
     float DrawnSize() const;
     void Draw(RenderQueue& queue) const override;
+
+  private:
+    // The width of `text` per unit of size, measured once per text: blocks redraw their numbers
+    // every frame and the fonts are slow to ask.
+    mutable std::string measuredText_;
+    mutable bool measuredBold_ = false;
+    mutable float widthPerSize_ = 0;
 };
 
 }  // namespace eng

@@ -22,7 +22,11 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderQueue& queue) const {
     if (time <= 0) return;
     double now = Time::time();
-    DrawLine line;
+    // While emitting the trail stays attached to the object between dropped points.
+    Vec2 head = transform().position().xy();
+    const bool withHead = emitting && (points_.empty() || points_.back().pos != head);
+    if (points_.size() + (withHead ? 1 : 0) < 2) return;
+    DrawLine& line = queue.AddLineInPlace(Space::World, sortingOrder, gameObject()->name());
     auto add = [&](Vec2 pos, double born) {
         float t = mathf::Clamp01(static_cast<float>((now - born) / time));
         line.points.push_back(pos);
@@ -30,11 +34,7 @@ void TrailRenderer::Draw(RenderQueue& queue) const {
         line.colors.push_back(colorGradient.Evaluate(t));
     };
     for (const Point& p : points_) add(p.pos, p.born);
-    // While emitting the trail stays attached to the object between dropped points.
-    Vec2 head = transform().position().xy();
-    if (emitting && (points_.empty() || points_.back().pos != head)) add(head, now);
-    if (line.points.size() < 2) return;
-    queue.AddLine(Space::World, sortingOrder, std::move(line), gameObject()->name());
+    if (withHead) add(head, now);
 }
 
 }  // namespace eng

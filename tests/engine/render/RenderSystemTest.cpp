@@ -107,7 +107,8 @@ TEST_F(RenderSystemTest, SpriteFollowsItsTransform) {
     r->transform().SetLocalScale({-2, 1, 1});
     r->transform().SetRotation(30);
     world.Frame(1.0f / 60.0f);
-    const DrawSprite& s = render->lastFrame().commands().at(0).sprite;
+    ASSERT_EQ(render->lastFrame().size(), 1u);
+    const DrawSprite& s = render->lastFrame().commands()[0].sprite;
     EXPECT_FLOAT_EQ(s.center.x, 1);
     EXPECT_FLOAT_EQ(s.center.y, -1);
     EXPECT_NEAR(s.size.x, 1.0f, 1e-4f);  // mirrored: the size stays positive and the sprite flips
@@ -118,5 +119,40 @@ TEST_F(RenderSystemTest, SpriteFollowsItsTransform) {
 
     r->size = {3, 0.25f};  // stretched to a world size
     world.Frame(1.0f / 60.0f);
-    EXPECT_NEAR(render->lastFrame().commands().at(0).sprite.size.x, 6, 1e-4f);
+    ASSERT_EQ(render->lastFrame().size(), 1u);
+    EXPECT_NEAR(render->lastFrame().commands()[0].sprite.size.x, 6, 1e-4f);
+}
+
+// A queue keeps its commands' room from frame to frame; a command never shows what its slot held
+// in an earlier frame.
+TEST(RenderQueue, AClearedQueueStartsEveryCommandAfresh) {
+    eng::RenderQueue queue;
+    eng::DrawLine line;
+    line.points = {{0, 0}, {1, 1}};
+    line.widths = {0.1f, 0.2f};
+    queue.AddLine(eng::Space::World, 3, line, "trail");
+    eng::DrawText text;
+    text.text = "12";
+    queue.AddText(eng::Space::Screen, 4, text, "label");
+    ASSERT_EQ(queue.size(), 2u);
+
+    queue.Clear();
+    EXPECT_EQ(queue.size(), 0u);
+    EXPECT_TRUE(queue.commands().empty());
+    eng::DrawSprite sprite;
+    sprite.size = {2, 2};
+    queue.AddSprite(eng::Space::World, 5, sprite, "ball");
+    queue.AddLineInPlace(eng::Space::World, 6, "new").points.push_back({3, 3});
+    ASSERT_EQ(queue.size(), 2u);
+    const eng::DrawCommand& first = queue.commands()[0];
+    EXPECT_EQ(first.kind, eng::DrawCommand::Kind::Sprite);
+    EXPECT_EQ(first.owner, "ball");
+    EXPECT_EQ(first.layer, 5);
+    EXPECT_TRUE(first.line.points.empty() && first.line.widths.empty()) << "nothing of the old line";
+    const eng::DrawCommand& second = queue.commands()[1];
+    EXPECT_EQ(second.kind, eng::DrawCommand::Kind::Line);
+    EXPECT_EQ(second.text.text, "") << "nothing of the old text";
+    EXPECT_EQ(second.line.points.size(), 1u);
+    EXPECT_EQ(second.space, eng::Space::World);
+    EXPECT_EQ(queue.ByOwner("label").size(), 0u);
 }

@@ -57,9 +57,9 @@ void BallReturns::FixedUpdate() {
             CatchOutside(ball);
         } else if (StandsStill(ball)) {
             const eng::Vec3 at = ball->transform().position();
-            eng::LogWarning(
-                eng::Format("ball stuck in flight: {0} at ({1}, {2}) for {3} s, caught at the floor",
-                            ball->name(), at.x, at.y, stillSeconds));
+            eng::LogWarning(eng::Format(
+                "ball stuck in flight: {0} at ({1}, {2}) for {3} s, caught at the floor (game time {4})",
+                ball->name(), at.x, at.y, stillSeconds, eng::Time::time()));
             CatchAtFloor(ball);
         }
     }

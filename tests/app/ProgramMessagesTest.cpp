@@ -152,8 +152,8 @@ TEST(ProgramMessages, AWindowedRunWithoutADisplaySuggestsHeadless) {
 }
 
 // A player's first run in a window (here on SDL's dummy video and audio drivers, which stand for a
-// desktop without a GPU) keeps the terminal quiet: no warning and no result line. Only the missing
-// save of a first run may still be said, at worst.
+// desktop without a GPU) keeps the terminal quiet: no warning (a first run's missing save is normal)
+// and no result line.
 TEST(ProgramMessages, AFirstWindowedRunPrintsNothing) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_first_window";
     std::filesystem::remove_all(data);
@@ -168,9 +168,7 @@ TEST(ProgramMessages, AFirstWindowedRunPrintsNothing) {
         Outcome r = RunProgram(run);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, "") << "a player in a window has no use for the result line";
-        std::istringstream lines(r.err);
-        for (std::string line; std::getline(lines, line);)
-            EXPECT_EQ(line.rfind("warning: Archivo no encontrado de save", 0), 0u) << line;
+        EXPECT_EQ(r.err, "");
     }
     std::filesystem::remove_all(data);
 }

@@ -73,7 +73,7 @@ class Collider2D : public Component {
     Vec2 syncedPosition_{};        // transform pose the own static body was last placed at
     float syncedRotation_ = 0;
     uint64_t syncedStamp_ = 0;  // the transform's pose stamp when its pose was last read
-    int listIndex_ = -1;          // place in the world's list of colliders in the simulation
+    int listIndex_ = -1;        // place in the world's list of colliders in the simulation
 };
 
 }  // namespace eng

@@ -12,7 +12,8 @@
 namespace eng {
 
 OffscreenBackend::OffscreenBackend(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       picture_(Letterbox::Fit(width_, height_, width_, height_)) {
     Screen::Fit(picture_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);

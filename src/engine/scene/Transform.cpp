@@ -34,8 +34,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -81,13 +85,17 @@ Transform* Transform::Find(const std::string& childName) const {
     return nullptr;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vec3 worldPosition) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
@@ -112,7 +120,11 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(d.z, localScale_.z)};
 }
 
-Vec2 Transform::up() const { return Rotate({0, 1}, rotation()); }
-Vec2 Transform::right() const { return Rotate({1, 0}, rotation()); }
+Vec2 Transform::up() const {
+    return Rotate({0, 1}, rotation());
+}
+Vec2 Transform::right() const {
+    return Rotate({1, 0}, rotation());
+}
 
 }  // namespace eng

@@ -12,7 +12,7 @@ namespace eng {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -68,7 +68,7 @@ public:
     Vec2 right() const;
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();

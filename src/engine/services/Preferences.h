@@ -9,7 +9,7 @@
 namespace eng {
 
 class Preferences {
-public:
+  public:
     /// Reads `path` (missing: empty store). Later changes are written back to it.
     void Open(const std::string& path);
     /// Forgets the file: later changes stay in memory only.
@@ -28,17 +28,19 @@ public:
     /// The preferences of the running game.
     static Preferences& Instance();
 
-private:
+  private:
     std::map<std::string, std::variant<int, float>> values_;
     std::string path_;
 };
 
 /// Static view of the game's preferences, for components.
 class PlayerPrefs {
-public:
+  public:
     static bool HasKey(const std::string& key) { return Preferences::Instance().HasKey(key); }
     static int GetInt(const std::string& key, int d = 0) { return Preferences::Instance().GetInt(key, d); }
-    static float GetFloat(const std::string& key, float d = 0) { return Preferences::Instance().GetFloat(key, d); }
+    static float GetFloat(const std::string& key, float d = 0) {
+        return Preferences::Instance().GetFloat(key, d);
+    }
     static void SetInt(const std::string& key, int v) { Preferences::Instance().SetInt(key, v); }
     static void SetFloat(const std::string& key, float v) { Preferences::Instance().SetFloat(key, v); }
     static void DeleteAll() { Preferences::Instance().DeleteAll(); }

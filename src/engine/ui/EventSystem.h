@@ -19,8 +19,8 @@
 // reach now (on top, interactable; one scrolled out of sight is scrolled into it): Tab and Shift+Tab
 // in reading order, the arrow keys, the pad's d-pad and its stick to the nearest one that way;
 // Enter, Space or the pad's A press the focused one (with no focus shown, they show it on the
-// first). The focus shows as a frame from the first such key until the pointer is used again. Whoever takes those keys for itself (the field during play)
-// says so every frame with HoldKeys.
+// first). The focus shows as a frame from the first such key until the pointer is used again. Whoever takes
+// those keys for itself (the field during play) says so every frame with HoldKeys.
 #include <cstdint>
 #include <vector>
 

@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "core/Events.h"
+#include "core/Tags.h"
 #include "engine/core/Random.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "launcher/Ball.h"
@@ -19,6 +21,10 @@ constexpr float kLowY = -1.5f;
 constexpr float kHighY = 3.0f;
 /// Above this a ball is thrown downward (a little below kHighY, so the top rows are never aimed at).
 constexpr float kFlipY = 2.8f;
+/// Exits tried for one throw, the drawn one first.
+constexpr int kExitTries = 32;
+/// The exit must be clear of solid colliders by this much of the ball's radius around it.
+constexpr float kExitClearance = 1.5f;
 
 }  // namespace
 
@@ -99,9 +105,36 @@ eng::Routine WormHoleObstacle::RandomLaunch(eng::Ref<Ball> ballRef) {
         }
 }
 
+bool WormHoleObstacle::ExitIsClear(eng::Vec2 spot, float radius) const {
+    for (const eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(spot, radius)) {
+        if (c->isTrigger() || c->gameObject()->CompareTag(Tags::BALL)) continue;
+        if (c->transform().IsChildOf(&transform())) continue;
+        return false;
+    }
+    return true;
+}
+
+eng::Vec2 WormHoleObstacle::ExitDirection(Ball* ball, float u) const {
+    const eng::Vec2 hole = transform().position().xy();
+    const eng::Vec2 drawn = LaunchDirection(hole, u);
+    const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(ball->BallCollider());
+    if (!circle) return drawn;
+    const float clearance = circle->radius() * ball->transform().lossyScale().x * kExitClearance;
+    // Between blocks the drawn exit may be a pocket that wedges the ball at rest for good: the next
+    // exits follow from the same draw (a golden-ratio walk over the arc), so a seed still plays the
+    // same game, and the drawn one stays when none is clear.
+    constexpr float kGolden = 0.618034f;
+    for (int i = 0; i < kExitTries; ++i) {
+        const float walk = u + kGolden * static_cast<float>(i);
+        const eng::Vec2 direction = LaunchDirection(hole, walk - std::floor(walk));
+        if (ExitIsClear(hole + direction * radioWormHoleLaunch, clearance)) return direction;
+    }
+    return drawn;
+}
+
 void WormHoleObstacle::PutOut(Ball* ball) {
     const eng::Vec3 hole = transform().position();
-    const eng::Vec2 direction = LaunchDirection(hole.xy(), eng::Random::Value());
+    const eng::Vec2 direction = ExitDirection(ball, eng::Random::Value());
     if (eng::Collider2D* collider = ball->BallCollider()) collider->SetEnabled(true);
     ball->transform().Translate(eng::Vec3(direction * radioWormHoleLaunch));
     // At its flight speed at once: a push left to the speed rule is a crawl for one step, and a

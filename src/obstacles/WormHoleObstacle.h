@@ -37,6 +37,11 @@ class WormHoleObstacle : public Obstacule {
         uint64_t id;
     };
     eng::Routine RandomLaunch(eng::Ref<Ball> ballRef);
+    /// The way out for a ball and an angle draw `u`: the drawn direction, or the first clear one
+    /// after it when the drawn exit is blocked.
+    eng::Vec2 ExitDirection(Ball* ball, float u) const;
+    /// No solid collider but the hole's own within `radius` of `spot`.
+    bool ExitIsClear(eng::Vec2 spot, float radius) const;
     /// Puts a held ball out of the hole and sends it on its way.
     void PutOut(Ball* ball);
     /// Forgets a hold; false when it was already forgotten (by the end of a volley).

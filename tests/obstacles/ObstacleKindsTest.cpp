@@ -7,6 +7,7 @@
 
 #include "core/Events.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 #include "gameplay/Block.h"
 #include "obstacles/AstronautItemObstacle.h"
@@ -304,6 +305,37 @@ TEST_F(ObstacleTest, ABallLetOutOfAClearedWormHoleFliesAtItsSpeedHoweverLongItWa
         EXPECT_GT(DistanceTo(ball, out), 0.1f) << heldFrames << " frames held";
         ball->isthrow = false;
         ball->gameObject()->SetActive(false);
+    }
+}
+
+// Put out into a pocket between blocks a ball is wedged at rest for good: the hole finds the clear
+// way out, here the one gap in a ring of blocks, whatever angle it draws.
+TEST_F(ObstacleTest, AWormHoleAmongBlocksPutsItsBallOutWhereNothingWedgesIt) {
+    const Vec2 centre{0, 0.45f};
+    for (const Vec2 cell :
+         {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
+        sv::Block* block = sv::BoardPrefabs::BuildBlock(nullptr, sv::CellType::Block);
+        block->ReScale(0.7f);
+        block->transform().SetPosition(eng::Vec3(centre + Vec2{cell.x * 0.455f, cell.y * 0.45f}));
+        block->gameObject()->SetActive(true);
+    }
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        eng::Random::InitState(seed);
+        auto* hole = Place<sv::WormHoleObstacle>(ObstaculeType::WormHole, centre);
+        Frames(2);
+        sv::Ball* ball = Fly(0, centre);
+        ball->wormHolePassed = false;
+        hole->OnBallCollider(ball);
+        ASSERT_TRUE(FramesUntil([&] { return ball->isthrow; }, 120));
+        const Vec2 out = ball->transform().position().xy();
+        EXPECT_GT(out.x - centre.x, 0.3f) << "seed " << seed << ": out through the gap";
+        Frames(10);
+        EXPECT_NEAR(ball->Rb2D()->velocity().Length(), ball->moveSpeed, 1e-3f) << "seed " << seed;
+        EXPECT_GT(DistanceTo(ball, out), 0.5f) << "seed " << seed;
+        ball->isthrow = false;
+        ball->gameObject()->SetActive(false);
+        hole->DestroyObstacule();
+        Frames(1);
     }
 }
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Program.h"
+#include "app/ProgramLines.h"
 #include "app/TestDriver.h"
 #include "data/LoadSaveManagerTempFolder.h"
 
@@ -36,20 +36,15 @@ class KeyAndPadPlay : public ::testing::Test {
         std::ofstream(folder + "/prefs.json") << R"({"TERM_USES_CHECK":1})";
         const std::string file = (data.path() / "script.txt").string();
         std::ofstream(file) << script;
-        std::vector<std::string> args{"starvolley", "--headless", "--seed",      "1",
-                                      "--data-dir", folder,       "--resources", STARVOLLEY_SOURCE_RESOURCES,
-                                      "--script",   file};
+        std::vector<std::string> args{
+            "--headless", "--seed", "1", "--data-dir", folder, "--resources", STARVOLLEY_SOURCE_RESOURCES,
+            "--script",   file};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(sv::RunProgram(static_cast<int>(argv.size()), argv.data()), 0);
-        std::istringstream out(testing::internal::GetCapturedStdout());
+        program_lines::Printed printed = program_lines::Run(args);
+        EXPECT_EQ(printed.code, 0);
         std::vector<json> dumps;
-        for (std::string line; std::getline(out, line);) {
-            json j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.contains("dump")) dumps.push_back(std::move(j));
-        }
+        for (json& j : printed.objects)
+            if (j.contains("dump")) dumps.push_back(std::move(j));
         return dumps;
     }
     static bool InFlight(const json& launcher) {

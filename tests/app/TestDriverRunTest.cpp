@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Program.h"
+#include "app/ProgramLines.h"
 #include "app/TestDriver.h"
 #include "data/LoadSaveManagerTempFolder.h"
 #include "engine/scene/World.h"
@@ -31,19 +31,13 @@ class TestDriverRunTest : public ::testing::Test {
                R"("episodesCompleted":1})";
         const std::string file = (data.path() / "script.txt").string();
         std::ofstream(file) << script;
-        std::vector<std::string> args{
-            "starvolley", "--headless", "--seed", "5",           "--data-dir",
-            folder,       "--script",   file,     "--resources", STARVOLLEY_SOURCE_RESOURCES};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(sv::RunProgram(static_cast<int>(argv.size()), argv.data()), 0);
-        std::istringstream out(testing::internal::GetCapturedStdout());
+        program_lines::Printed printed =
+            program_lines::Run({"--headless", "--seed", "5", "--data-dir", folder, "--script", file,
+                                "--resources", STARVOLLEY_SOURCE_RESOURCES});
+        EXPECT_EQ(printed.code, 0);
         std::vector<json> dumps;
-        for (std::string line; std::getline(out, line);) {
-            json j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.contains("dump")) dumps.push_back(std::move(j));
-        }
+        for (json& j : printed.objects)
+            if (j.contains("dump")) dumps.push_back(std::move(j));
         return dumps;
     }
     static bool Has(const json& list, const std::string& name) {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Program.h"
+#include "app/ProgramLines.h"
 #include "data/LoadSaveManagerTempFolder.h"
 #include "engine/render/Screen.h"
 
@@ -37,21 +37,21 @@ class ThumbSizesRunTest : public ::testing::TestWithParam<const char*> {
                    R"("episodesCompleted":1})";
         const std::string file = (data.path() / "script.txt").string();
         std::ofstream(file) << script;
-        std::vector<std::string> all{"starvolley", "--headless",  "--seed",
-                                     "3",          "--data-dir",  folder,
-                                     "--script",   file,          "--window-size",
-                                     GetParam(),   "--resources", STARVOLLEY_SOURCE_RESOURCES};
+        std::vector<std::string> all{"--headless",
+                                     "--seed",
+                                     "3",
+                                     "--data-dir",
+                                     folder,
+                                     "--script",
+                                     file,
+                                     "--window-size",
+                                     GetParam(),
+                                     "--resources",
+                                     STARVOLLEY_SOURCE_RESOURCES};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        testing::internal::CaptureStdout();
-        sv::RunProgram(static_cast<int>(argv.size()), argv.data());
-        std::istringstream out(testing::internal::GetCapturedStdout());
         std::vector<json> dumps;
-        for (std::string line; std::getline(out, line);) {
-            json j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.contains("ui")) dumps.push_back(std::move(j["ui"]));
-        }
+        for (json& j : program_lines::Run(all).objects)
+            if (j.contains("ui")) dumps.push_back(std::move(j["ui"]));
         return dumps;
     }
 

@@ -2,20 +2,21 @@
 """Calibrates every level with the game's bot and rewrites the level files; checks and reports.
 
 Each level (Normal, and Endless through --endless-level) is played by `starvolley --headless
---autoplay` with seeds 1..10, Normal levels by the strong and the random player. A Normal level
+--autoplay` with seeds 1..20, Normal levels by the strong and the random player. A Normal level
 that the strong player wins without the continue in fewer seeds than its episode asks (8 in 10 in
 the first episode down to 3 or 4 in the last), or an Endless one it never wins, is eased (fewer
 bricks, and for Normal levels one hit point and one difficulty step less, see
-calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level after the fifth
-episode that random aim wins in 7 of 10 seeds is made harder the same way (up to two steps, never
-again once that proved too hard). Then the strong, the casual and the random player play every
-Normal level on the same seeds, and on more (up to --max-star-seeds) for a level where the strong or
-the casual player has fewer than calibration.STAR_WINS wins, and the star thresholds are set from
-their winning scores (calibration.score_thresholds); the table is written to calibration.tsv, and
-the level files are generated from it exactly as scripts/levels does.
+calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level from the sixth
+episode on that random aim wins too often (5 in 10 in the sixth episode, down to 1 in 4 in the
+last) is made harder the same way (up to three steps, never again once that proved too hard). Then
+the strong, the casual and the random player play every Normal level on the same seeds, and on more
+(up to --max-star-seeds) for a level where a player has fewer than calibration.STAR_WINS wins, and
+the star thresholds are set from their winning scores (calibration.score_thresholds); the table is
+written to calibration.tsv, and the level files are generated from it exactly as scripts/levels
+does.
 
-    calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 10] [--retry-seeds 10]
-                 [--jobs 6] [--max-ease 4] [--max-star-seeds 100] [--fresh] [--only REGEX]
+    calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 20] [--retry-seeds 20]
+                 [--jobs 6] [--max-ease 4] [--max-star-seeds 60] [--fresh] [--only REGEX]
     calibrate.py --check [--jobs N] [--first-seed 1001] [--seeds 10] [--run-seeds 10]
     calibrate.py --report [--jobs N] [--first-seed 1001] [--seeds 10] [--run-seeds 20]
 
@@ -140,7 +141,7 @@ def report(args):
 
 def star_wins(args, resources, levels, keys):
     """{level key: (strong, casual, random winning scores)} of the Normal levels `keys`, on the
-    calibration seeds and more where the strong or the casual player has too few wins."""
+    calibration seeds and more where a player has too few wins."""
     runner = botruns.Runner(args.exe, resources, args.jobs, not args.no_cache)
     played = {(key, skill): 0 for key in keys for skill in botruns.SKILLS}
     wins = {k: [] for k in played}
@@ -154,8 +155,9 @@ def star_wins(args, resources, levels, keys):
             wins[k] += [r["score"] for r in rs if r["result"] == "complete"]
             played[k] = want[k]
         for key in keys:
-            # The random player's floor is read on the seeds the strong player needed.
-            for skill in ("strong", "casual"):
+            # The random player's floor is read on at least the seeds the strong player needed, and
+            # on enough of its own wins that its 95th percentile is not its luckiest run or two.
+            for skill in botruns.SKILLS:
                 k = (key, skill)
                 if len(wins[k]) < calibration.STAR_WINS and played[k] < args.max_star_seeds:
                     rate = max(len(wins[k]) / played[k], 0.1)
@@ -181,10 +183,12 @@ def plain_wins(runs):
 
 # The strong player's wins without the continue that a Normal level must reach, from the first
 # episode to the last (a share of the seeds), and the random player's wins after which a level past
-# the first episodes is made harder.
+# the first episodes is made harder, from the sixth episode to the last: random aim should win a
+# late level a good deal less often than an early one.
 FLOOR_FIRST, FLOOR_LAST = 0.8, 0.35
-RANDOM_CEILING = 0.7
-LEAST_EASE = -2
+RANDOM_CEILING_FIRST, RANDOM_CEILING_LAST = 0.5, 0.25
+FIRST_HARDENED_EPISODE = 6
+LEAST_EASE = -3
 
 
 def ease_step(key, runs, episode_of, ease, max_ease, turned):
@@ -197,9 +201,12 @@ def ease_step(key, runs, episode_of, ease, max_ease, turned):
     if plain_wins(strong) < floor * len(strong):
         return 1 if ease < max_ease else 0
     random_wins = plain_wins(runs[(key, "random")])
-    if episode_of[key] > 5 and random_wins >= RANDOM_CEILING * len(strong) and ease > LEAST_EASE and \
-            key not in turned:
-        return -1
+    last = max(episode_of.values())
+    if episode_of[key] >= FIRST_HARDENED_EPISODE and ease > LEAST_EASE and key not in turned:
+        late = (episode_of[key] - FIRST_HARDENED_EPISODE) / max(1, last - FIRST_HARDENED_EPISODE)
+        ceiling = RANDOM_CEILING_FIRST + (RANDOM_CEILING_LAST - RANDOM_CEILING_FIRST) * late
+        if random_wins >= ceiling * len(runs[(key, "random")]):
+            return -1
     return 0
 
 
@@ -211,8 +218,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--exe", default=os.path.join(ROOT, "build", "release", "starvolley"))
     ap.add_argument("--sky", help="constellations.lines.json to use instead of fetching the package")
-    ap.add_argument("--seeds", type=int, default=10, help="runs of every level (seeds 1..N)")
-    ap.add_argument("--retry-seeds", type=int, default=10, help="runs of a level after it was eased")
+    ap.add_argument("--seeds", type=int, help="runs of every level (seeds 1..N; default 20, --check and "
+                                              "--report: 10 from --first-seed)")
+    ap.add_argument("--retry-seeds", type=int, default=20, help="runs of a level after it was eased")
     ap.add_argument("--jobs", type=int, default=6, help="bot runs at a time")
     ap.add_argument("--max-ease", type=int, default=4, help="most ease steps of a level")
     ap.add_argument("--max-rounds", type=int, default=6, help="rounds of easing and hardening after the first")
@@ -220,7 +228,7 @@ def main():
     ap.add_argument("--fresh", action="store_true", help="start every level from no ease (default: the table's)")
     ap.add_argument("--only", help="calibrate only the levels whose key matches this regular expression "
                                    "(the others keep their table rows)")
-    ap.add_argument("--max-star-seeds", type=int, default=100,
+    ap.add_argument("--max-star-seeds", type=int, default=60,
                     help="most seeds a level is played on for its star thresholds")
     ap.add_argument("--no-cache", action="store_true", help="play every run again (default: runs of the same "
                                                           "build, level and seed are read back)")
@@ -236,6 +244,10 @@ def main():
     if not os.access(args.exe, os.X_OK):
         raise SystemExit("calibrate: no game at %s (build it: cmake --build --preset release --target starvolley)"
                          % args.exe)
+    if args.check or args.report:
+        args.seeds = args.seeds or 10
+    else:
+        args.seeds = args.seeds or 20
     if args.check:
         return check(args)
     if args.report:
@@ -255,6 +267,7 @@ def main():
         episode_of = {calibration.normal_key(NAMES[ep["typeConstelation"]], lvl["nivel"]): ep["numberEpisode"]
                       for ep in normal["episodesData"] for lvl in ep["levelsData"]}
         turned = set()  # hardened levels that proved too hard: never hardened again
+        hardened = set()  # levels hardened this calibration
         if args.only:
             todo = [key for key in todo if re.search(args.only, key)]
         round_no = 0
@@ -280,8 +293,10 @@ def main():
                 break
             todo = [key for key, step in steps.items() if step]
             for key in todo:
-                if steps[key] > 0 and ease.get(key, 0) < 0:
+                if steps[key] > 0 and (ease.get(key, 0) < 0 or key in hardened):
                     turned.add(key)
+                if steps[key] < 0:
+                    hardened.add(key)
                 ease[key] = ease.get(key, 0) + steps[key]
             if todo:
                 print("calibrate: eased or hardened again: %s" % (", ".join(

@@ -88,7 +88,7 @@ def save(rows, path=TABLE):
 
     out = ["# Written by scripts/calibrate (tools/levelgen/calibrate.py); read by scripts/levels.",
            "# One line a level: the strong player's runs and wins at the level's ease; the casual player's",
-           "# median winning score (two stars) and the strong player's 90th percentile (three stars, never",
+           "# median winning score (two stars) and the strong player's 85th percentile (three stars, never",
            "# below the random player's 95th), and the star fractions set from them (Endless levels have no",
            "# stars: median and p80 are the strong player's there).",
            "\t".join(COLUMNS)]
@@ -112,10 +112,12 @@ def percentile(sorted_values, p):
     return sorted_values[lo] + (sorted_values[hi] - sorted_values[lo]) * (pos - lo)
 
 
-# Stars from the players' winning scores: two near the casual player's median, three near the strong
-# player's 90th percentile and never below the random player's 95th, three at least THREE_OVER_TWO
-# times two (two comes down when three cannot go up), each behind at least STAR_WINS winning runs.
-STRONG_THREE = 0.9
+# Stars from the players' winning scores: two near the casual player's median, three at the strong
+# player's 85th percentile (so that on new seeds three stars come to between a tenth and a fifth of
+# its wins, not to the edge of that) and never below the random player's 95th, three at least
+# THREE_OVER_TWO times two (two comes down when three cannot go up), each behind at least STAR_WINS
+# winning runs.
+STRONG_THREE = 0.85
 RANDOM_FLOOR = 0.95
 THREE_OVER_TWO = 1.3
 STAR_WINS = 20

@@ -146,6 +146,13 @@ class Play:
             {(lv.key, s): [Run(lv.args, seed, s, max_sim=LEVEL_SECONDS) for seed in self.seeds]
              for lv in self.levels for s in self.level_skills},
             "Normal levels, %s, seeds %d..%d" % ("/".join(self.level_skills), self.seeds[0], self.seeds[-1]))
+        # A run read back from the cache carries the stars of the thresholds it was played with (they
+        # do not change how a level plays): its stars are counted again with the shipped ones.
+        for lv in self.levels:
+            for s in self.level_skills:
+                for r in self.normal[(lv.key, s)]:
+                    if won(r):
+                        r["stars"] = calibration.stars(r["score"], lv.blocks, *lv.fractions)
         self.endless = self.runner.play_all(
             {(lv.key, s): [Run(lv.args(seed), seed, s, max_sim=LEVEL_SECONDS) for seed in self.seeds]
              for lv in self.pool for s in self.level_skills},

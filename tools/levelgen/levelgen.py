@@ -179,8 +179,9 @@ def normal_shape(number, n_stars, n_levels, nivel, episode_frac, ease):
 
 def normal_episode(number, con, episode_frac, table, rows):
     """One episode; each level eased and given the star fractions that the calibration table holds
-    for it (provisional fractions, until the bot has played it). No level asks more than the last
-    one, however the levels were eased. Appends the levels' table rows."""
+    for it (provisional fractions, until the bot has played it). However the levels were eased, no
+    level shows more of the figure or more bricks than the last one, nor more hit points but for the
+    steps it was made harder by. Appends the levels' table rows."""
     n_stars = len(con.grid.cells)
     n_levels = level_count(n_stars)
     reward_levels = sorted({2, n_levels // 2 + 1} | ({n_levels - 1} if n_levels >= 9 else set()))
@@ -189,13 +190,13 @@ def normal_episode(number, con, episode_frac, table, rows):
         key = calibration.normal_key(con.name, nivel)
         return table[key].ease if key in table else 0
 
-    def layout(nivel, most_bricks):
+    def layout(nivel, most_bricks, fewest_bricks=0):
         rng = random.Random("%s/normal/%s/%d" % (SEED, con.name, nivel))
         count, bricks_count, life, difficulty = normal_shape(number, n_stars, n_levels, nivel, episode_frac,
                                                              ease_of(nivel))
         patterns = pick_patterns(rng, (nivel - 1) / (n_levels - 1), nivel == n_levels, number, episode_frac)
         state = rng.getstate()
-        target = min(bricks_count, most_bricks)
+        target = max(min(bricks_count, most_bricks), fewest_bricks)
         while True:  # the bricks that bridge empty rows count against the level's share
             rng.setstate(state)
             blocks = level_blocks(rng, con, con.growth[:count], patterns, target)
@@ -204,15 +205,23 @@ def normal_episode(number, con, episode_frac, table, rows):
                 return blocks, life, difficulty
             target = max(0, target - excess)
 
-    finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS)
-    last_bricks = sum(1 for b in finale if b["blockType"] != lf.CELL_STAR)
+    def brick_count(blocks):
+        return sum(1 for b in blocks if b["blockType"] != lf.CELL_STAR)
+
+    # However far the finale was eased, it keeps the bricks the other levels need to bridge their
+    # rows: the most bricks of the episode stay with it.
+    fewest = max([brick_count(layout(nivel, 0)[0]) for nivel in range(1, n_levels)], default=0)
+    finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS, fewest)
+    last_bricks = brick_count(finale)
     levels = []
     for nivel in range(1, n_levels + 1):
         key = calibration.normal_key(con.name, nivel)
         ease = ease_of(nivel)
         last = nivel == n_levels
         blocks, life, difficulty = (finale, last_life, last_difficulty) if last else layout(nivel, last_bricks)
-        life, difficulty = min(life, last_life), min(difficulty, last_difficulty)
+        # A level made harder against random aim keeps its extra hit points over an eased finale:
+        # otherwise it could not be made harder at all once the finale had been eased.
+        life, difficulty = min(life, last_life + max(0, -ease)), min(difficulty, last_difficulty)
         state = lf.state_level(con.value, lf.RARE if last else lf.COMMON, difficulty, blocks)
         row = _table_row(table, key, state, life, ease)
         two, three = (row.two, row.three) if row.two is not None else provisional_star_fractions(blocks)

@@ -26,7 +26,8 @@ FROZEN_WARNING = "ball stuck in flight"
 OUTSIDE_WARNING = "ball out of the field"
 # Real seconds after which a run's process is given up.
 PROCESS_TIMEOUT = 1800
-# Star thresholds do not change how a level plays: a level whose stars moved keeps its runs.
+# Star thresholds do not change how a level plays: a level whose stars moved keeps its runs (kept
+# without their stars, which the reader counts from the score).
 NOT_PLAYED = ("reqStarLvl2", "reqStarLvl3")
 
 
@@ -127,7 +128,10 @@ class Runner:
         path = os.path.join(CACHE, name[:2], name + ".json")
         if self.use_cache and os.path.exists(path):
             with open(path, encoding="utf-8") as f:
-                return json.load(f)
+                cached = json.load(f)
+            # The stars of a kept run were counted with the thresholds of its day: dropped.
+            cached.pop("stars", None)
+            return cached
         data = tempfile.mkdtemp(prefix="calibrate-")
         try:
             done = subprocess.run(run.command(self.exe, self.resources, data), stdout=subprocess.PIPE,
@@ -146,7 +150,7 @@ class Runner:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             temp = path + ".%d.tmp" % threading.get_ident()
             with open(temp, "w", encoding="utf-8") as f:
-                json.dump(result, f)
+                json.dump({k: v for k, v in result.items() if k != "stars"}, f)
             os.replace(temp, path)
         return result
 

@@ -2,16 +2,16 @@
 """Calibrates every level with the game's bot and rewrites the level files; checks and reports.
 
 Each level (Normal, and Endless through --endless-level) is played by `starvolley --headless
---autoplay` with seeds 1..20, Normal levels by the strong and the random player. A Normal level
-that the strong player wins without the continue in fewer seeds than its episode asks (8 in 10 in
-the first episode down to 3 or 4 in the last), or an Endless one it never wins, is eased (fewer
-bricks, and for Normal levels one hit point and one difficulty step less, see
+--autoplay` with seeds 1..20, Normal levels by the strong player and on seeds 1..40 by the random
+one. A Normal level that the strong player wins without the continue in fewer seeds than its episode
+asks (8 in 10 in the first episode down to 3 or 4 in the last), or an Endless one it never wins, is
+eased (fewer bricks, and for Normal levels one hit point and one difficulty step less, see
 calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level from the sixth
-episode on that random aim wins too often (5 in 10 in the sixth episode, down to 1 in 4 in the
-last) is made harder the same way (up to three steps, never again once that proved too hard). Then
-the strong, the casual and the random player play every Normal level on the same seeds, and on more
-(up to --max-star-seeds) for a level where a player has fewer than calibration.STAR_WINS wins, and
-the star thresholds are set from their winning scores (calibration.score_thresholds); the table is
+episode on that random aim wins too often (5 in 10 in the sixth episode, down to 1 in 4 in the last)
+is made harder the same way (up to three steps, never again once that proved too hard). Then the
+strong, the casual and the random player play every Normal level on the same seeds, and on more (up
+to --max-star-seeds) for a level where a player has fewer than calibration.STAR_WINS wins, and the
+star thresholds are set from their winning scores (calibration.score_thresholds); the table is
 written to calibration.tsv, and the level files are generated from it exactly as scripts/levels
 does.
 
@@ -188,6 +188,7 @@ def plain_wins(runs):
 FLOOR_FIRST, FLOOR_LAST = 0.8, 0.35
 RANDOM_CEILING_FIRST, RANDOM_CEILING_LAST = 0.5, 0.25
 FIRST_HARDENED_EPISODE = 6
+RANDOM_SEEDS_FACTOR = 2
 LEAST_EASE = -3
 
 
@@ -277,16 +278,19 @@ def main():
             levelgen.write_levels(os.path.join(resources, "levels"), normal, endless, quiet=True)
             levels = playable_levels(normal, endless)
             played_at.update({row.level: row.fingerprint for row in rows if row.level in todo})
-            seeds = range(1, (args.seeds if round_no == 0 else args.retry_seeds) + 1)
+            count = args.seeds if round_no == 0 else args.retry_seeds
+            # Random aim is read on twice the seeds: its wins come in runs of luck, and a level it wins
+            # half the time can look hard on twenty seeds.
+            seeds = {"strong": range(1, count + 1), "random": range(1, RANDOM_SEEDS_FACTOR * count + 1)}
             # A runner a round: it reads the level files of the round.
             runner = botruns.Runner(args.exe, resources, args.jobs, not args.no_cache)
             batch = {(key, skill): [botruns.Run(levels[key][0], seed, skill, max_sim=args.max_sim_seconds)
-                                    for seed in seeds] for key in todo for skill in skills_of(key)}
+                                    for seed in seeds[skill]] for key in todo for skill in skills_of(key)}
             runs = runner.play_all(batch, "round %d, %d levels" % (round_no, len(todo)))
             for (key, _), rs in runs.items():
                 blocks, fractions = levels[key][1], levels[key][2]
                 mismatched += ["%s seed %d" % (key, r["seed"]) for r in rs if r["result"] == "complete" and fractions
-                               and r.get("stars") != calibration.stars(r["score"], blocks, *fractions)]
+                               and "stars" in r and r["stars"] != calibration.stars(r["score"], blocks, *fractions)]
             results.update({key: runs[(key, "strong")] for key in todo})
             steps = {key: ease_step(key, runs, episode_of, ease.get(key, 0), args.max_ease, turned) for key in todo}
             if round_no == args.max_rounds:  # the levels stay as they were played

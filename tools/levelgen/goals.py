@@ -146,8 +146,8 @@ class Play:
             {(lv.key, s): [Run(lv.args, seed, s, max_sim=LEVEL_SECONDS) for seed in self.seeds]
              for lv in self.levels for s in self.level_skills},
             "Normal levels, %s, seeds %d..%d" % ("/".join(self.level_skills), self.seeds[0], self.seeds[-1]))
-        # A run read back from the cache carries the stars of the thresholds it was played with (they
-        # do not change how a level plays): its stars are counted again with the shipped ones.
+        # A run read back from the cache has no stars (the thresholds may have moved since): they are
+        # counted from its score with the shipped ones.
         for lv in self.levels:
             for s in self.level_skills:
                 for r in self.normal[(lv.key, s)]:
@@ -269,7 +269,7 @@ def goals(p):
     out.append(("winnable: every level won by the strong player in 2 of 10 seeds", not unwinnable,
                 "%d below: %s" % (len(unwinnable), ", ".join(unwinnable[:8]) or "none")))
 
-    three = [band_share(i, "strong", lambda r: r["stars"] == 3 and won(r)) for i in range(len(BANDS))]
+    three = [band_share(i, "strong", lambda r: won(r) and r["stars"] == 3) for i in range(len(BANDS))]
     wins = [band_share(i, "strong", won) for i in range(len(BANDS))]
     three_of_wins = [100.0 * t / w if w else None for t, w in zip(three, wins)]
     random_three = share([r for lv in p.levels for r in p.normal[(lv.key, "random")]],

@@ -201,6 +201,10 @@ def ease_step(key, runs, episode_of, ease, max_ease, turned):
     floor = FLOOR_FIRST + (FLOOR_LAST - FLOOR_FIRST) * frac
     if plain_wins(strong) < floor * len(strong):
         return 1 if ease < max_ease else 0
+    # An eased level that the strong player now wins every time (its layout changed under it) is
+    # eased one step less.
+    if ease > 0 and plain_wins(strong) == len(strong) and key not in turned:
+        return -1
     random_wins = plain_wins(runs[(key, "random")])
     last = max(episode_of.values())
     if episode_of[key] >= FIRST_HARDENED_EPISODE and ease > LEAST_EASE and key not in turned:

@@ -208,10 +208,12 @@ def normal_episode(number, con, episode_frac, table, rows):
     def brick_count(blocks):
         return sum(1 for b in blocks if b["blockType"] != lf.CELL_STAR)
 
+    finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS)
     # However far the finale was eased, it keeps the bricks the other levels need to bridge their
     # rows: the most bricks of the episode stay with it.
     fewest = max([brick_count(layout(nivel, 0)[0]) for nivel in range(1, n_levels)], default=0)
-    finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS, fewest)
+    if fewest > brick_count(finale):
+        finale, last_life, last_difficulty = layout(n_levels, ROWS * COLS, fewest)
     last_bricks = brick_count(finale)
     levels = []
     for nivel in range(1, n_levels + 1):

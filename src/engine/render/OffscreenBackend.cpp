@@ -39,12 +39,7 @@ OffscreenBackend::~OffscreenBackend() {
 void OffscreenBackend::Present(const RenderQueue& queue, const CameraView& view) {
     if (!painter_) return;
     // The surface is the whole window, bars included, as a screenshot of the window shows it.
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect picture{picture_.x, picture_.y, picture_.width, picture_.height};
-    SDL_RenderSetViewport(renderer_, &picture);
-    painter_->Draw(queue, view, picture_.width, picture_.height);
+    painter_->DrawLetterboxed(queue, view, picture_);
     SDL_RenderPresent(renderer_);
 }
 

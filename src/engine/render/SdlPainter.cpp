@@ -145,6 +145,15 @@ void SdlPainter::Forget(Uploaded* handle) {
     uploaded_.erase(handle);
 }
 
+void SdlPainter::DrawLetterboxed(const RenderQueue& queue, const CameraView& view, const Letterbox& picture) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect rect{picture.x, picture.y, picture.width, picture.height};
+    SDL_RenderSetViewport(renderer_, &rect);
+    Draw(queue, view, picture.width, picture.height);
+}
+
 void SdlPainter::Draw(const RenderQueue& queue, const CameraView& view, int width, int height) {
     Frame f{view, static_cast<float>(width), static_cast<float>(height),
             static_cast<float>(height) / (2 * std::max(1e-3f, view.orthographicSize))};

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextCache.h"
 
@@ -26,6 +27,9 @@ class SdlPainter {
 
     /// Fills the current viewport (`width` x `height` pixels) with the background and draws the queue.
     void Draw(const RenderQueue& queue, const CameraView& view, int width, int height);
+    /// Clears the whole target to black (the bars) and draws the queue into the letterboxed picture,
+    /// which stays the renderer's viewport afterwards.
+    void DrawLetterboxed(const RenderQueue& queue, const CameraView& view, const Letterbox& picture);
     const TextCache& textCache() const { return text_; }
     size_t uploadedTextures() const { return uploaded_.size(); }
 

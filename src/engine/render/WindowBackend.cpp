@@ -136,12 +136,7 @@ void WindowBackend::ToggleFullscreen() {
 
 void WindowBackend::DrawFrame(const RenderQueue& queue, const CameraView& view) {
     UpdateLayout();
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect picture{layout_.x, layout_.y, layout_.width, layout_.height};
-    SDL_RenderSetViewport(renderer_, &picture);
-    painter_->Draw(queue, view, layout_.width, layout_.height);
+    painter_->DrawLetterboxed(queue, view, layout_);
     // SDL's renderer rewrites finger positions against its viewport as the events arrive, between
     // frames. With the whole window as the viewport they stay window positions, which WindowEvents
     // maps into the picture itself, once.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "core/RunStats.h"
@@ -39,6 +40,8 @@ constexpr float kJitter = 0.15f;  ///< world units of random offset around a blo
 // A shot's path is followed for this many contacts or this length, whichever comes first.
 constexpr int kPathContacts = 30;
 constexpr float kPathLength = 90;
+/// Balls of a volley the look-ahead follows: the first ones open the way for the rest.
+constexpr int kLookAheadBalls = 8;
 constexpr float kFieldAcross = 10.5f;  ///< the field's diagonal: every cast meets a wall within it
 constexpr float kStarWeight = 1.5f;    ///< a star hit is worth more: freed stars buff the balls
 // Hits on blocks near the bottom line count more, up to (1 + kDangerWeight) times at the line:
@@ -100,37 +103,53 @@ bool Passes(eng::Vec2 a, eng::Vec2 b, eng::Vec2 point, float reach) {
     return eng::Vec2::Distance(a + ab * t, point) < reach;
 }
 
-/// How much damage a ball sent this way deals before it comes back down: its hits, doubled once it
-/// has passed through a freed star, weighed by how close each block is to the bottom line; item
-/// containers count as a few blocks.
-Path FollowPath(eng::Vec2 from, eng::Vec2 direction, int layerMask,
-                const std::vector<eng::Vec2>& freedStars) {
+/// How much damage a volley sent this way deals before its balls come back down. The balls are
+/// followed one after the other: each takes its hits off what the blocks have left (doubled once it
+/// has passed through a freed star), and a block it breaks is gone for the balls after it, which
+/// go further in. Damage counts more on blocks close to the bottom line; item containers count as a
+/// few blocks.
+Path FollowVolley(eng::Vec2 start, eng::Vec2 launch, int balls, int layerMask,
+                  const std::vector<eng::Vec2>& freedStars) {
     Path path;
-    float travelled = 0, damage = 1;
-    for (int contact = 0; contact < kPathContacts && travelled < kPathLength; ++contact) {
-        // Never further than across the field: a long cast's swept box would hold every block.
-        const float reach = std::min(kFieldAcross, kPathLength - travelled);
-        eng::RaycastHit2D hit =
-            eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction, reach, layerMask);
-        if (!hit) break;
-        if (damage == 1)
-            for (eng::Vec2 star : freedStars)
-                if (Passes(from, hit.centroid, star, kBuffReach)) damage = 2;
-        eng::GameObject* other = hit.collider->gameObject();
-        if (other->GetComponentInParent<BallReturns>()) break;  // back on the floor
-        if (other->GetComponentInParent<PermanentBallItemObstacle>())
-            path.score += kBallContainerWeight;
-        else if (other->GetComponentInParent<PowerUpItemContainerObstacle>())
-            path.score += kContainerWeight;
-        if (const Block* block = other->GetComponentInParent<Block>(); block && !block->IsDestroy()) {
-            if (!path.first) path.first = block;
-            const float height = block->transform().position().y - kBottomLineY;
-            const float danger = std::clamp(1 - height / kDangerReach, 0.0f, 1.0f);
-            path.score += damage * (block->IsStar() ? kStarWeight : 1) * (1 + kDangerWeight * danger);
+    std::unordered_map<const Block*, int> left;
+    std::vector<const eng::Collider2D*> broken;
+    for (int ball = 0; ball < balls; ++ball) {
+        eng::Vec2 from = start, direction = launch;
+        float travelled = 0;
+        int damage = 1;
+        for (int contact = 0; contact < kPathContacts && travelled < kPathLength; ++contact) {
+            // Never further than across the field: a long cast's swept box would hold every block.
+            const float reach = std::min(kFieldAcross, kPathLength - travelled);
+            eng::RaycastHit2D hit = eng::Physics2D::CircleCast(from, LaunchPreview::radiusBall, direction,
+                                                               reach, layerMask, broken);
+            if (!hit) break;
+            if (damage == 1)
+                for (eng::Vec2 star : freedStars)
+                    if (Passes(from, hit.centroid, star, kBuffReach)) damage = 2;
+            eng::GameObject* other = hit.collider->gameObject();
+            if (other->GetComponentInParent<BallReturns>()) break;  // back on the floor
+            if (ball == 0) {
+                // A container counts once a volley, for what it hands out.
+                if (other->GetComponentInParent<PermanentBallItemObstacle>())
+                    path.score += kBallContainerWeight;
+                else if (other->GetComponentInParent<PowerUpItemContainerObstacle>())
+                    path.score += kContainerWeight;
+            }
+            if (const Block* block = other->GetComponentInParent<Block>(); block && !block->IsDestroy()) {
+                if (!path.first) path.first = block;
+                int& hitPoints = left.try_emplace(block, block->HealthPoints()).first->second;
+                const int dealt = std::min(damage, hitPoints);
+                hitPoints -= dealt;
+                if (hitPoints <= 0) broken.push_back(hit.collider);
+                const float height = block->transform().position().y - kBottomLineY;
+                const float danger = std::clamp(1 - height / kDangerReach, 0.0f, 1.0f);
+                path.score += static_cast<float>(dealt) * (block->IsStar() ? kStarWeight : 1) *
+                              (1 + kDangerWeight * danger);
+            }
+            travelled += hit.distance;
+            from = hit.centroid;
+            direction = eng::Vec2::Reflect(direction, hit.normal);
         }
-        travelled += hit.distance;
-        from = hit.centroid;
-        direction = eng::Vec2::Reflect(direction, hit.normal);
     }
     return path;
 }
@@ -267,7 +286,7 @@ PowerUpHandler* AutoplayBot::ChoosePowerUp(const BallLauncher& launcher) {
                 if (b.block->IsStar()) continue;
                 const std::optional<eng::Vec2> direction = ShotDirection(launcher, b.at);
                 if (!direction) continue;
-                const Path path = FollowPath(from, *direction, mask, {});
+                const Path path = FollowVolley(from, *direction, 1, mask, {});
                 if (path.first == b.block) best = std::max(best, ClusterAround(b.block, live));
             }
             if (best >= kDenseCluster) return super;
@@ -377,6 +396,7 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
     }
 
     const bool super = SuperBallLoaded(launcher);
+    const int balls = std::clamp(static_cast<int>(launcher.Balls().size()), 1, kLookAheadBalls);
     const eng::Vec2 from = launcher.transform().position().xy();
     int mask = launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
     if (throughObstacles) mask &= ~(1 << obstacle::kObstacleLayer);
@@ -386,7 +406,7 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
                std::clamp(aim.y, kAimArea.y, kAimArea.y + kAimArea.height)};
         std::optional<eng::Vec2> direction = ShotDirection(launcher, aim);
         if (!direction) continue;
-        const Path path = FollowPath(from, *direction, mask, freedStars);
+        const Path path = FollowVolley(from, *direction, balls, mask, freedStars);
         // The super ball leaves first: its explosion takes the first block hit and its neighbours.
         const float score = path.score + (super ? kClusterWeight * ClusterAround(path.first, live) : 0);
         if (!best || score > best->score) best = Shot{aim, score};

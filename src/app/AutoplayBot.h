@@ -1,8 +1,9 @@
 #pragma once
 // The built-in player of --autoplay. Whenever the game lets the player shoot, it looks at the board:
 // it draws candidate aim points (the blocks of the lowest row, the stars, random points of the field,
-// all jittered), follows each shot's path with circle casts the way the aim line does, and takes the
-// one whose path meets blocks and item containers most often. Before a shot it spends the power-ups
+// all jittered), follows each shot's volley with circle casts the way the aim line does (ball after
+// ball, each breaking what it can for the next), and takes the one that deals the most damage, most
+// of all to the blocks near the bottom line, and meets item containers. Before a shot it spends the power-ups
 // it holds when they pay: the row destroyer when a row nears the bottom line, the obstacle destroyer
 // when obstacles stand in its best line, extra balls on a full board and the super ball when its
 // first hit is a dense cluster. It shoots the way a finger does: a press on the launcher's area, a

@@ -97,8 +97,9 @@ TEST(AutoplayRun, TheSkillsAimDifferently) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starvolley_autoplay_skills";
     std::filesystem::remove_all(dir);
     std::vector<std::string> lines;
+    // A level of a few volleys: the first one falls to one good volley, the same for two players.
     for (const char* skill : {"strong", "casual", "random"}) {
-        std::vector<std::string> play = kFirstLevel;
+        std::vector<std::string> play{"--mode", "normal", "--episode", "1", "--level", "4"};
         play.insert(play.end(), {"--bot-skill", skill, "--bot-no-powerups"});
         lines.push_back(RunHeadless((dir / skill).string(), "1", play));
         const nlohmann::json result = nlohmann::json::parse(lines.back(), nullptr, false);

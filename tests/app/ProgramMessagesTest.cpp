@@ -175,9 +175,10 @@ TEST(ProgramMessages, AFirstWindowedRunPrintsNothing) {
 TEST(ProgramMessages, AHeadlessLevelOverASoundSavePrintsOnlyItsResult) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "starvolley_quiet_run";
     std::filesystem::remove_all(data);
-    const std::vector<std::string> level{
-        "--headless",        "--mode", "normal",     "--autoplay", "--seed", "3",
-        "--max-sim-seconds", "60",     "--data-dir", data.string()};
+    const std::vector<std::string> level{"--headless",        "--mode", "normal",     "--autoplay",
+                                         "--bot-skill",       "random", "--seed",     "3",
+                                         "--max-sim-seconds", "60",     "--data-dir", data.string()};
+    // Random aim takes a few volleys, so the board pushes down and the spawner speaks.
     Outcome first = RunProgram(level);  // writes the save the second run reads
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_TRUE(std::filesystem::exists(data / "save_data.json"));

@@ -8,12 +8,13 @@ asks (8 in 10 in the first episode down to 3 or 4 in the last), or an Endless on
 eased (fewer bricks, and for Normal levels one hit point and one difficulty step less, see
 calibration.EASE_DENSITY) and played again, up to --max-ease steps; a Normal level from the sixth
 episode on that random aim wins too often (5 in 10 in the sixth episode, down to 1 in 4 in the last)
-is made harder the same way (up to three steps, never again once that proved too hard). Then the
-strong, the casual and the random player play every Normal level on the same seeds, and on more (up
-to --max-star-seeds) for a level where a player has fewer than calibration.STAR_WINS wins, and the
-star thresholds are set from their winning scores (calibration.score_thresholds); the table is
-written to calibration.tsv, and the level files are generated from it exactly as scripts/levels
-does.
+or from the eleventh on that the strong player wins too often (every time in the eleventh episode,
+3 in 4 in the last) is made harder the same way (up to three steps, never again once that proved
+too hard). Then the strong, the casual and the random player play every Normal level on the same
+seeds, and on more (up to --max-star-seeds) for a level where a player has fewer than
+calibration.STAR_WINS wins, and the star thresholds are set from their winning scores
+(calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
+generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 20] [--retry-seeds 20]
                  [--jobs 6] [--max-ease 4] [--max-star-seeds 60] [--fresh] [--only REGEX]
@@ -184,10 +185,14 @@ def plain_wins(runs):
 # The strong player's wins without the continue that a Normal level must reach, from the first
 # episode to the last (a share of the seeds), and the random player's wins after which a level past
 # the first episodes is made harder, from the sixth episode to the last: random aim should win a
-# late level a good deal less often than an early one.
+# late level a good deal less often than an early one. Past the first ten episodes a level the
+# strong player wins too often is made harder too (every time in the eleventh episode, 3 in 4 in the
+# last), so that the game grows harder across its episodes for a good player as well.
 FLOOR_FIRST, FLOOR_LAST = 0.8, 0.35
 RANDOM_CEILING_FIRST, RANDOM_CEILING_LAST = 0.5, 0.25
 FIRST_HARDENED_EPISODE = 6
+STRONG_CEILING_FIRST, STRONG_CEILING_LAST = 1.0, 0.75
+FIRST_STRONG_HARDENED_EPISODE = 11
 RANDOM_SEEDS_FACTOR = 2
 LEAST_EASE = -3
 
@@ -205,14 +210,26 @@ def ease_step(key, runs, episode_of, ease, max_ease, turned):
     # eased one step less.
     if ease > 0 and plain_wins(strong) == len(strong) and key not in turned:
         return -1
+    if ease <= LEAST_EASE or key in turned:
+        return 0
     random_wins = plain_wins(runs[(key, "random")])
-    last = max(episode_of.values())
-    if episode_of[key] >= FIRST_HARDENED_EPISODE and ease > LEAST_EASE and key not in turned:
-        late = (episode_of[key] - FIRST_HARDENED_EPISODE) / max(1, last - FIRST_HARDENED_EPISODE)
-        ceiling = RANDOM_CEILING_FIRST + (RANDOM_CEILING_LAST - RANDOM_CEILING_FIRST) * late
-        if random_wins >= ceiling * len(runs[(key, "random")]):
-            return -1
+    if random_wins >= ceiling(episode_of, key, FIRST_HARDENED_EPISODE, RANDOM_CEILING_FIRST,
+                              RANDOM_CEILING_LAST) * len(runs[(key, "random")]):
+        return -1
+    if plain_wins(strong) >= ceiling(episode_of, key, FIRST_STRONG_HARDENED_EPISODE, STRONG_CEILING_FIRST,
+                                     STRONG_CEILING_LAST) * len(strong):
+        return -1
     return 0
+
+
+def ceiling(episode_of, key, first_episode, first, last):
+    """The share of wins from which a level is made harder: falling from `first` in `first_episode` to
+    `last` in the last episode; none (above every share) before `first_episode`."""
+    final = max(episode_of.values())
+    if episode_of[key] < first_episode:
+        return math.inf
+    late = (episode_of[key] - first_episode) / max(1, final - first_episode)
+    return first + (last - first) * late
 
 
 def ease_table(ease):

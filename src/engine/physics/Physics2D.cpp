@@ -97,7 +97,8 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
-RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                                   std::span<const Collider2D* const> ignore) {
     if (!(radius > 0)) return Raycast(origin, direction, distance, layerMask);
     Vec2 dir = direction.Normalized();
     if (dir == Vec2{} || !(distance > 0)) return {};
@@ -122,6 +123,7 @@ RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, fl
     for (b2Fixture* f : candidates.found) {
         // What the circle already touches where it starts is behind it, not in its way.
         if (Overlaps(f, circle, startXf)) continue;
+        if (std::find(ignore.begin(), ignore.end(), ColliderOf(f)) != ignore.end()) continue;
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             b2ShapeCastInput in;
             in.proxyA.Set(f->GetShape(), child);

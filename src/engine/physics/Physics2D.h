@@ -6,6 +6,7 @@
 // body object) after the physics step, never from inside Box2D. As in the usual 2D engines, a pair
 // reports only when one side is a dynamic body, or when one side is a trigger and the other a
 // kinematic body; static colliders never report against each other.
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,9 +29,11 @@ class Physics2D {
     /// Longest cast distance taken; longer (or infinite) casts are cut to it.
     static constexpr float kMaxCastDistance = 1000;
     /// The first collider hit by a circle moving from origin along direction, ignoring colliders that
-    /// already overlap the start circle.
+    /// already overlap the start circle and those listed in `ignore` (a look-ahead's colliders that
+    /// would be gone by then). A radius of 0 casts a ray, which ignores none.
     static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                   int layerMask = kAllLayers);
+                                   int layerMask = kAllLayers,
+                                   std::span<const Collider2D* const> ignore = {});
     /// The first collider a ray hits; a collider holding the origin is not hit.
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask = kAllLayers);
     static Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = kAllLayers);

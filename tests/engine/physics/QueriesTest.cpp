@@ -79,6 +79,14 @@ TEST_F(Queries, CircleCastSkipsWhatTheStartCircleTouchesTriggersAndMaskedLayers)
     EXPECT_FALSE(Physics2D::CircleCast({-4, 0}, r, {1, 0}, 3)) << "the trigger is not hit";
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, r, {0, -1}, 5, ~(1 << kOther)));
     EXPECT_FALSE(Physics2D::CircleCast({0, 0.2f}, r, {1, 0}, 1.3f)) << "too short";
+
+    // A collider the caller lists is passed through, to what stands behind it.
+    const eng::Collider2D* box = Physics2D::CircleCast({0, 0}, r, {1, 0}, 5).collider;
+    ASSERT_NE(box, nullptr);
+    const eng::Collider2D* ignored[] = {box};
+    EXPECT_FALSE(Physics2D::CircleCast({0, 0}, r, {1, 0}, 5, Physics2D::kAllLayers, ignored));
+    ExpectHit(Physics2D::CircleCast({1.8f, 2}, r, {0, -1}, 6, Physics2D::kAllLayers, ignored), "far",
+              {1.8f, -2.9f}, {0, 1}, 4.8f);
 }
 
 TEST_F(Queries, RaycastAndOverlap) {

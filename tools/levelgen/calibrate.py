@@ -11,9 +11,9 @@ episode on that random aim wins too often (5 in 10 in the sixth episode, down to
 or from the eleventh on that the strong player wins too often (every time in the eleventh episode,
 3 in 4 in the last) is made harder the same way (up to three steps, never again once that proved
 too hard). Then the strong, the casual and the random player play every Normal level on the same
-seeds, and on more (up to --max-star-seeds) for a level where a player has fewer than
-calibration.STAR_WINS wins, and the star thresholds are set from their winning scores
-(calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
+seeds, the strong and the casual player on more (up to --max-star-seeds) for a level where they have
+fewer than calibration.STAR_WINS wins and the random one always on --max-star-seeds, and the star
+thresholds are set from their scores (calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
 generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 20] [--retry-seeds 20]
@@ -141,12 +141,13 @@ def report(args):
 
 
 def star_wins(args, resources, levels, keys):
-    """{level key: (strong, casual, random winning scores)} of the Normal levels `keys`, on the
-    calibration seeds and more where a player has too few wins."""
+    """{level key: (strong, casual, random winning scores, random runs)} of the Normal levels `keys`,
+    on the calibration seeds and more where a player has too few wins; random aim always on
+    --max-star-seeds, for a floor read on its runs."""
     runner = botruns.Runner(args.exe, resources, args.jobs, not args.no_cache)
     played = {(key, skill): 0 for key in keys for skill in botruns.SKILLS}
     wins = {k: [] for k in played}
-    want = {k: args.seeds for k in played}
+    want = {k: args.max_star_seeds if k[1] == "random" else args.seeds for k in played}
     while True:
         batch = {k: [botruns.Run(levels[k[0]][0], seed, k[1], max_sim=args.max_sim_seconds)
                      for seed in range(played[k] + 1, want[k] + 1)] for k in played if want[k] > played[k]}
@@ -156,20 +157,17 @@ def star_wins(args, resources, levels, keys):
             wins[k] += [r["score"] for r in rs if r["result"] == "complete"]
             played[k] = want[k]
         for key in keys:
-            # The random player's floor is read on at least the seeds the strong player needed, and
-            # on enough of its own wins that its 95th percentile is not its luckiest run or two.
-            for skill in botruns.SKILLS:
+            for skill in ("strong", "casual"):
                 k = (key, skill)
                 if len(wins[k]) < calibration.STAR_WINS and played[k] < args.max_star_seeds:
                     rate = max(len(wins[k]) / played[k], 0.1)
                     more = math.ceil((calibration.STAR_WINS - len(wins[k])) / rate / 10) * 10
                     want[k] = min(played[k] + more, args.max_star_seeds)
-            want[(key, "random")] = max(want[(key, "random")], want[(key, "strong")])
     short = sorted(k for k in played if k[1] != "random" and len(wins[k]) < calibration.STAR_WINS)
     if short:
         print("calibrate: fewer than %d wins in %d seeds: %s" % (calibration.STAR_WINS, args.max_star_seeds, ", ".join(
             "%s %s %d" % (key, skill, len(wins[(key, skill)])) for key, skill in short)), flush=True)
-    return {key: tuple(wins[(key, skill)] for skill in botruns.SKILLS) for key in keys}
+    return {key: tuple(wins[(key, skill)] for skill in botruns.SKILLS) + (played[(key, "random")],) for key in keys}
 
 
 def skills_of(key):
@@ -352,10 +350,12 @@ def main():
                 row.median = float(statistics.median(wins))
                 row.p80 = round(calibration.percentile(wins, 0.8), 3)
                 if row.level.startswith("normal/") and stars[row.level][0]:
-                    strong, casual, _ = (sorted(w) for w in stars[row.level])
+                    strong, casual, random_wins, random_runs = stars[row.level]
+                    strong, casual = sorted(strong), sorted(casual)
                     row.median = float(statistics.median(casual or strong))
                     row.p80 = round(calibration.percentile(strong, calibration.STRONG_THREE), 3)
-                    row.two, row.three = calibration.star_fractions(*stars[row.level], row.blocks)
+                    row.two, row.three = calibration.star_fractions(strong, casual, random_wins, row.blocks,
+                                                                    random_runs)
         elif row.level in old and old[row.level].fingerprint == row.fingerprint:
             o = old[row.level]
             row.runs, row.wins, row.median, row.p80, row.two, row.three = (o.runs, o.wins, o.median, o.p80, o.two,

@@ -89,8 +89,8 @@ def save(rows, path=TABLE):
     out = ["# Written by scripts/calibrate (tools/levelgen/calibrate.py); read by scripts/levels.",
            "# One line a level: the strong player's runs and wins at the level's ease; the casual player's",
            "# median winning score (two stars) and the strong player's 85th percentile (three stars, never",
-           "# below the random player's 95th), and the star fractions set from them (Endless levels have no",
-           "# stars: median and p80 are the strong player's there).",
+           "# below the random player's 98th over all its runs), and the star fractions set from them",
+           "# (Endless levels have no stars: median and p80 are the strong player's there).",
            "\t".join(COLUMNS)]
     for r in rows:
         out.append("\t".join([r.level, r.fingerprint, str(r.blocks), str(r.life), str(r.ease), str(r.runs),
@@ -114,25 +114,27 @@ def percentile(sorted_values, p):
 
 # Stars from the players' winning scores: two near the casual player's median, three at the strong
 # player's 85th percentile (so that on new seeds three stars come to between a tenth and a fifth of
-# its wins, not to the edge of that) and never below the random player's 95th, three at least
-# THREE_OVER_TWO times two (two comes down when three cannot go up), each behind at least STAR_WINS
-# winning runs.
+# its wins, not to the edge of that) and never below the random player's 98th percentile over all
+# its runs (a lost run counts as no score: random aim earns three stars in at most 2 runs in 100,
+# however often it wins), three at least THREE_OVER_TWO times two (two comes down when three cannot
+# go up), each behind at least STAR_WINS winning runs.
 STRONG_THREE = 0.85
-RANDOM_FLOOR = 0.95
+RANDOM_FLOOR = 0.98
 THREE_OVER_TWO = 1.3
 STAR_WINS = 20
 
 
-def score_thresholds(strong_wins, casual_wins, random_wins, blocks):
+def score_thresholds(strong_wins, casual_wins, random_wins, blocks, random_runs=0):
     """The integer scores from which 2 and 3 stars are given, kept apart and inside 1 .. the maximum
     score. A player without wins leaves its part out: no casual win puts two at the strong player's
-    median."""
+    median. `random_runs` counts the random player's lost runs too (at least its wins)."""
     top = max_score(blocks)
     strong = sorted(strong_wins)
     casual = sorted(casual_wins) or strong
     three = math.ceil(percentile(strong, STRONG_THREE))
     if random_wins:
-        three = max(three, math.ceil(percentile(sorted(random_wins), RANDOM_FLOOR)))
+        lost = max(0, random_runs - len(random_wins))
+        three = max(three, math.ceil(percentile([0] * lost + sorted(random_wins), RANDOM_FLOOR)))
     three = min(max(three, 2), top)
     two = math.ceil(statistics.median(casual))
     two = max(1, min(two, math.floor(three / THREE_OVER_TWO), three - 1))
@@ -165,8 +167,8 @@ def fraction(threshold, blocks):
     raise ValueError("no fraction for a score of %d of %d" % (threshold, top))
 
 
-def star_fractions(strong_wins, casual_wins, random_wins, blocks):
-    two, three = score_thresholds(strong_wins, casual_wins, random_wins, blocks)
+def star_fractions(strong_wins, casual_wins, random_wins, blocks, random_runs=0):
+    two, three = score_thresholds(strong_wins, casual_wins, random_wins, blocks, random_runs)
     return fraction(two, blocks), fraction(three, blocks)
 
 

@@ -3,11 +3,11 @@
 // it draws candidate aim points (the blocks of the lowest row, the stars, random points of the field,
 // all jittered), follows each shot's volley with circle casts the way the aim line does (ball after
 // ball, each breaking what it can for the next), and takes the one that deals the most damage, most
-// of all to the blocks near the bottom line, and meets item containers. Before a shot it spends the power-ups
-// it holds when they pay: the row destroyer when a row nears the bottom line, the obstacle destroyer
-// when obstacles stand in its best line, extra balls on a full board and the super ball when its
-// first hit is a dense cluster. It shoots the way a finger does: a press on the launcher's area, a
-// short drag to the aim point, a release. It taps through reward popups, takes the continue a game
+// of all to the blocks near the bottom line, and meets item containers. Before a shot it spends the
+// power-ups it holds when they pay: the row destroyer when a row nears the bottom line, the obstacle
+// destroyer when obstacles stand in its best line, extra balls on a full board and the super ball
+// when its first hit is a dense cluster. It shoots the way a finger does: a press on the launcher's
+// area, a short drag to the aim point, a release. It taps through reward popups, takes the continue a game
 // over offers and goes on to the next level. It feeds only the pointer, in screen pixels, before each
 // frame like the test driver; it never calls the game.
 //

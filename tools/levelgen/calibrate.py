@@ -13,8 +13,8 @@ or from the eleventh on that the strong player wins too often (every time in the
 too hard). Then the strong, the casual and the random player play every Normal level on the same
 seeds, the strong and the casual player on more (up to --max-star-seeds) for a level where they have
 fewer than calibration.STAR_WINS wins and the random one always on --max-star-seeds, and the star
-thresholds are set from their scores (calibration.score_thresholds); the table is written to calibration.tsv, and the level files are
-generated from it exactly as scripts/levels does.
+thresholds are set from their scores (calibration.score_thresholds); the table is written to
+calibration.tsv, and the level files are generated from it exactly as scripts/levels does.
 
     calibrate.py [--exe build/release/starvolley] [--sky FILE] [--seeds 20] [--retry-seeds 20]
                  [--jobs 6] [--max-ease 4] [--max-star-seeds 60] [--fresh] [--only REGEX]

@@ -49,6 +49,12 @@ constexpr float kStarWeight = 1.5f;    ///< a star hit is worth more: freed star
 constexpr float kBottomLineY = -2.9f;
 constexpr float kDangerReach = 3.0f;
 constexpr float kDangerWeight = 2.0f;
+// A volley's k-th broken block scores k points: one volley that breaks many pays far more than
+// several that break a few. Each block the look-ahead breaks adds kComboWeight times its place in
+// the volley, and breaking one high on the field costs kHoldCost while the board is safe: its damage
+// is kept for a big volley later.
+constexpr float kComboWeight = 1.25f;
+constexpr float kHoldCost = 11;
 /// A container gives power-ups: worth a few blocks. One with a ball keeps giving, every volley.
 constexpr float kContainerWeight = 4;
 constexpr float kBallContainerWeight = 8;
@@ -107,9 +113,10 @@ bool Passes(eng::Vec2 a, eng::Vec2 b, eng::Vec2 point, float reach) {
 /// followed one after the other: each takes its hits off what the blocks have left (doubled once it
 /// has passed through a freed star), and a block it breaks is gone for the balls after it, which
 /// go further in. Damage counts more on blocks close to the bottom line; item containers count as a
-/// few blocks.
+/// few blocks. Broken blocks count for the combo; `hold` (0 to 1: how safe the board is) weighs the
+/// cost of breaking blocks high on the field.
 Path FollowVolley(eng::Vec2 start, eng::Vec2 launch, int balls, int layerMask,
-                  const std::vector<eng::Vec2>& freedStars) {
+                  const std::vector<eng::Vec2>& freedStars, float hold) {
     Path path;
     std::unordered_map<const Block*, int> left;
     std::vector<const eng::Collider2D*> broken;
@@ -140,9 +147,13 @@ Path FollowVolley(eng::Vec2 start, eng::Vec2 launch, int balls, int layerMask,
                 int& hitPoints = left.try_emplace(block, block->HealthPoints()).first->second;
                 const int dealt = std::min(damage, hitPoints);
                 hitPoints -= dealt;
-                if (hitPoints <= 0) broken.push_back(hit.collider);
                 const float height = block->transform().position().y - kBottomLineY;
                 const float danger = std::clamp(1 - height / kDangerReach, 0.0f, 1.0f);
+                if (hitPoints <= 0) {
+                    broken.push_back(hit.collider);
+                    path.score +=
+                        kComboWeight * static_cast<float>(broken.size()) - kHoldCost * hold * (1 - danger);
+                }
                 path.score += static_cast<float>(dealt) * (block->IsStar() ? kStarWeight : 1) *
                               (1 + kDangerWeight * danger);
             }
@@ -286,7 +297,7 @@ PowerUpHandler* AutoplayBot::ChoosePowerUp(const BallLauncher& launcher) {
                 if (b.block->IsStar()) continue;
                 const std::optional<eng::Vec2> direction = ShotDirection(launcher, b.at);
                 if (!direction) continue;
-                const Path path = FollowVolley(from, *direction, 1, mask, {});
+                const Path path = FollowVolley(from, *direction, 1, mask, {}, 0);
                 if (path.first == b.block) best = std::max(best, ClusterAround(b.block, live));
             }
             if (best >= kDenseCluster) return super;
@@ -400,13 +411,15 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
     const eng::Vec2 from = launcher.transform().position().xy();
     int mask = launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
     if (throughObstacles) mask &= ~(1 << obstacle::kObstacleLayer);
+    // Holding blocks back is safe only while the lowest one is far from the line.
+    const float hold = std::clamp((lowestY - kBottomLineY) / kDangerReach, 0.0f, 1.0f);
     std::optional<Shot> best;
     for (eng::Vec2 aim : aims) {
         aim = {std::clamp(aim.x, kAimArea.x, kAimArea.x + kAimArea.width),
                std::clamp(aim.y, kAimArea.y, kAimArea.y + kAimArea.height)};
         std::optional<eng::Vec2> direction = ShotDirection(launcher, aim);
         if (!direction) continue;
-        const Path path = FollowVolley(from, *direction, balls, mask, freedStars);
+        const Path path = FollowVolley(from, *direction, balls, mask, freedStars, hold);
         // The super ball leaves first: its explosion takes the first block hit and its neighbours.
         const float score = path.score + (super ? kClusterWeight * ClusterAround(path.first, live) : 0);
         if (!best || score > best->score) best = Shot{aim, score};

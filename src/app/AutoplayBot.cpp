@@ -411,8 +411,10 @@ std::optional<AutoplayBot::Shot> AutoplayBot::ChooseShot(const BallLauncher& lau
     const eng::Vec2 from = launcher.transform().position().xy();
     int mask = launcher.launchPreview ? launcher.launchPreview->layerMask : eng::Physics2D::kAllLayers;
     if (throughObstacles) mask &= ~(1 << obstacle::kObstacleLayer);
-    // Holding blocks back is safe only while the lowest one is far from the line.
-    const float hold = std::clamp((lowestY - kBottomLineY) / kDangerReach, 0.0f, 1.0f);
+    // Holding blocks back is the strong player's plan, and safe only while the lowest one is far
+    // from the line; the casual player breaks what its shot can.
+    const float hold =
+        skill == BotSkill::Strong ? std::clamp((lowestY - kBottomLineY) / kDangerReach, 0.0f, 1.0f) : 0;
     std::optional<Shot> best;
     for (eng::Vec2 aim : aims) {
         aim = {std::clamp(aim.x, kAimArea.x, kAimArea.x + kAimArea.width),
